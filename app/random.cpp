@@ -1,0 +1,24 @@
+#include "app/random.h"
+
+#include <chrono>
+#include <random>
+
+namespace {
+std::mt19937_64& Engine() {
+    static std::mt19937_64 engine(0x7A5u);
+    return engine;
+}
+}  // namespace
+
+void Randomize() {
+    Randomize(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+void Randomize(std::uint64_t seed) { Engine().seed(seed); }
+
+float Rnd() {
+    // 24 random bits make every float step of [0, 1) equally likely and never 1.
+    return static_cast<float>(Engine()() >> 40) * (1.0f / 16777216.0f);
+}
+
+int RndInt(int n) { return static_cast<int>(Rnd() * static_cast<float>(n)); }

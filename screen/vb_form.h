@@ -1,0 +1,64 @@
+#pragma once
+// The base of every window of the game: created on first use (Form_Load runs
+// once), shown without being modal, hidden, and closed with a reason.
+#include <QColor>
+#include <QPixmap>
+#include <QWidget>
+
+// Why a window closes: our own code, or anything else (the close box, the
+// window manager, logging off).
+enum UnloadMode : int { vbFormControlMenu = 0, vbFormCode = 1 };
+
+class VbForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit VbForm(QWidget* parent = nullptr);
+
+    // Client area in twips; the window cannot be resized by the player.
+    void SetClientSizeTw(int widthTw, int heightTw);
+    void SetBackColor(const QColor& c);
+    QColor BackColor() const { return backColor_; }
+    // A picture drawn at the top-left corner of the client area at its own size.
+    void SetPicture(const QPixmap& p);
+    QPixmap Picture() const { return picture_; }
+
+    // Outer size and position (frame included) in twips.
+    int OuterWidthTw() const;
+    int OuterHeightTw() const;
+    int LeftTw() const;
+    int TopTw() const;
+    void MoveTw(int leftTw, int topTw);
+
+    void Show();
+    void Hide();
+    bool Visible() const { return isVisible(); }
+    // Closes the window by the program's own code (the closing handler gets 1).
+    void Unload();
+    bool Unloaded() const { return unloaded_; }
+
+protected:
+    // Called for every close, with the reason. Our windows never refuse.
+    virtual void Form_QueryUnload(bool& cancel, int unloadMode) {
+        (void)cancel;
+        (void)unloadMode;
+    }
+    void closeEvent(QCloseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QColor backColor_{Qt::white};
+    QPixmap picture_;
+    bool closingByCode_ = false;
+    bool unloaded_ = false;
+    int leftTw_ = 0;
+    int topTw_ = 0;
+};
+
+// Centres a window on the whole primary screen, in twips: the difference is
+// rounded half to even, then halved with the remainder dropped. No clamping.
+void CenterForm(VbForm& form);
+
+// The primary screen in twips; tests may pretend to have another screen.
+int ScreenWidthTw();
+int ScreenHeightTw();
+void SetFakeScreenSizeTw(int widthTw, int heightTw);  // 0, 0 restores the real one

@@ -1,0 +1,6 @@
+#pragma once
+// A sound effect from a wave file in the current directory; a new one cuts
+// off one still playing. Every failure is silent.
+#include <QString>
+
+void PlayWave(const QString& fileName);
