@@ -1,6 +1,12 @@
+// トワリコ: one day in ツゲミ.
 #include <QApplication>
+
+#include "app/game_main.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Tsugemi"));
+    QApplication::setOrganizationName(QStringLiteral("Velkora"));
+    if (!PrepareProcess(QApplication::arguments())) return 2;
+    Main();
 }

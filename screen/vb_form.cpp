@@ -40,7 +40,6 @@ void VbForm::MoveTw(int leftTw, int topTw) {
 
 void VbForm::Show() {
     show();
-    raise();
     activateWindow();
 }
 

@@ -1,0 +1,99 @@
+#include "app/game_main.h"
+
+#include <QDir>
+#include <QFont>
+#include <QStringList>
+#include <cstdio>
+
+#include "app/form2_setup.h"
+#include "app/form3_title.h"
+#include "app/program_end.h"
+#include "app/random.h"
+#include "credits/end_card.h"
+#include "credits/staff_roll.h"
+#include "screen/message_loop.h"
+#include "screen/transcript.h"
+#include "sound/vk_midi.h"
+#include "story/chapters.h"
+
+namespace {
+bool seedGiven = false;
+std::uint64_t seed = 0;
+
+// When the current directory holds a "*.vbp" file, the assets are in
+// "本体" beside the program instead.
+void SettleAssetDirectory() {
+    if (QDir::current().entryList({QStringLiteral("*.vbp")}, QDir::Files).isEmpty()) return;
+    const QString target = QCoreApplication::applicationDirPath() + QStringLiteral("/本体");
+    if (!QDir::setCurrent(target))
+        FatalError(QStringLiteral("the asset directory %1 does not exist").arg(target));
+}
+}  // namespace
+
+bool PrepareProcess(const QStringList& arguments) {
+    // The designs ask for "ＭＳ Ｐゴシック"; a proportional Japanese Gothic takes its place.
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
+                               {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
+                                QStringLiteral("Noto Sans CJK JP")});
+    const QByteArray envSeed = qgetenv("TSUGEMI_SEED");
+    if (!envSeed.isEmpty()) {
+        seed = envSeed.toULongLong(&seedGiven);
+    }
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == QLatin1String("--seed") && i + 1 < arguments.size()) {
+            seed = arguments[++i].toULongLong(&seedGiven);
+            if (!seedGiven) {
+                std::fprintf(stderr, "tsugemi: --seed needs a whole number\n");
+                return false;
+            }
+        } else if (a == QLatin1String("--transcript") && i + 1 < arguments.size()) {
+            WriteTranscriptTo(arguments[++i]);
+        } else {
+            std::fprintf(stderr,
+                         "usage: tsugemi [--seed N] [--transcript FILE]\n"
+                         "  --seed N          replay the same day (the same random choices)\n"
+                         "  --transcript FILE write every line shown to FILE\n");
+            return false;
+        }
+    }
+    return true;
+}
+
+void Main() {
+    if (seedGiven)
+        Randomize(seed);
+    else
+        Randomize();
+    SettleAssetDirectory();
+    PlayMidi(QStringLiteral("letstsugemi.mid"));
+
+    Record(QStringLiteral("chapter"), QString(), QStringLiteral("Title"));
+    Form3& title = form3();
+    title.Show();
+    WaitUntil([&title] { return !title.Visible(); });
+    title.Unload();
+
+    Record(QStringLiteral("chapter"), QString(), QStringLiteral("Setup"));
+    Form2& setup = form2();
+    setup.Show();
+    WaitUntil([&setup] { return !setup.Visible(); });
+    setup.Unload();
+    StopMidi();
+
+    Record(QStringLiteral("chapter"), QString(), QStringLiteral("Prologue"));
+    Prologue();
+    Record(QStringLiteral("chapter"), QString(), QStringLiteral("SightseeingLoop"));
+    SightseeingLoop();
+    Record(QStringLiteral("chapter"), QString(), QStringLiteral("StationEnding"));
+    StationEnding();
+    Record(QStringLiteral("chapter"), QString(), QStringLiteral("StaffRoll"));
+    StaffRoll();
+    Record(QStringLiteral("chapter"), QString(), QStringLiteral("FortuneEpilogue"));
+    FortuneEpilogue();
+    StopMidi();
+    Record(QStringLiteral("chapter"), QString(), QStringLiteral("EndCard"));
+    EndCard();
+    Record(QStringLiteral("chapter"), QString(), QStringLiteral("End"));
+    EndProgram();
+}

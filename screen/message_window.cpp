@@ -1,0 +1,56 @@
+// The message window: a line goes up, the story waits until the player
+// dismisses it with a click on the window or a key release.
+#include "screen/message_window.h"
+
+#include "screen/form1.h"
+#include "screen/message_loop.h"
+#include "screen/transcript.h"
+#include "story/game_state.h"
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+// The marker stands on the line after the text, pushed right by 80 spaces.
+QString ContinueMarker() { return kCrLf + QString(80, QLatin1Char(' ')) + QStringLiteral("▼"); }
+
+void WaitForPlayer() {
+    WaitUntil([] { return gs().waitingForClick == 0; });
+}
+}  // namespace
+
+void Say(const QString& speaker, const QString& line) {
+    Form1& f = form1();
+    gs().waitingForClick = kTrue;
+    f.Label1->SetCaption(line + ContinueMarker());
+    f.Label4->SetCaption(speaker);
+    Record(QStringLiteral("say"), speaker, line);
+    WaitForPlayer();
+}
+
+void Narrate(const QString& text) {
+    Form1& f = form1();
+    gs().waitingForClick = kTrue;
+    f.Label1->SetCaption(kCrLf + kCrLf + text + ContinueMarker());
+    f.Label4->SetCaption(QString());
+    Record(QStringLiteral("narrate"), QString(), text);
+    WaitForPlayer();
+}
+
+void ShowLine(const QString& speaker, const QString& line) {
+    Form1& f = form1();
+    f.Label1->SetCaption(line);
+    f.Label4->SetCaption(speaker);
+    Record(QStringLiteral("showline"), speaker, line);
+}
+
+void Form1::Label1_Click() { gs().waitingForClick = kFalse; }
+
+// Only releases count. The first release of Esc, Space or Enter after a choice
+// (or after the story begins) belongs to that earlier action and is absorbed.
+void Form1::Form_KeyUp(int keyCode, int) {
+    GameState& g = gs();
+    if ((keyCode == 27 || keyCode == 32 || keyCode == 13) && g.swallowKeyUp != 0) {
+        g.swallowKeyUp = kFalse;
+        return;
+    }
+    g.waitingForClick = kFalse;
+}

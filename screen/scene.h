@@ -1,0 +1,18 @@
+#pragma once
+// The scene picture, the interlude while time passes, and the ringing phone.
+#include <QImage>
+#include <QString>
+
+// Shows the picture "<name>.dat" from the current directory (letter case does
+// not matter). A missing or unreadable picture stops the game with a clear message.
+void ShowPicture(const QString& name);
+// Reads a picture file by bare name from the current directory; the same rule.
+QImage LoadPictureFile(const QString& name);
+
+void TimePasses();
+void StartRinging(const QString& caller);
+void StopRinging();
+void Timer1_Timer();
+
+// The hexadecimal text of a place index: "0" to "9".
+QString Hex(int value);

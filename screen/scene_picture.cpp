@@ -1,0 +1,29 @@
+// The scene picture and the interlude in which time passes at a place.
+#include <QPixmap>
+
+#include "screen/form1.h"
+#include "screen/message_window.h"
+#include "screen/scene.h"
+#include "screen/transcript.h"
+#include "story/game_state.h"
+
+void ShowPicture(const QString& name) {
+    const QImage image = LoadPictureFile(name);
+    Form1& f = form1();
+    f.Image1->SetPicture(QPixmap::fromImage(image));
+    f.Image1->SetPictureName(name);
+    Record(QStringLiteral("picture"), QString(), name);
+}
+
+// The place a little later; at a shrine, before praying and without Miho's
+// group, the picture answers clicks with the shrine bell while this waits.
+void TimePasses() {
+    GameState& g = gs();
+    g.shrineBellEnabled = kFalse;
+    if (g.prayState == 0 && g.withMiho == 0 && (g.currentPlace == 1 || g.currentPlace == 7))
+        g.shrineBellEnabled = kTrue;
+    ShowPicture(QStringLiteral("KG") + Hex(g.currentPlace) + QStringLiteral("00"));
+    Narrate(QStringLiteral("しばらく時間が経って…"));
+    g.shrineBellEnabled = kFalse;
+    ShowPicture(QStringLiteral("KG") + Hex(g.currentPlace) + (g.withMiho != 0 ? QStringLiteral("02") : QStringLiteral("01")));
+}

@@ -1,0 +1,13 @@
+#pragma once
+// A record of everything the player is shown: lines, pictures, chapters.
+// Tests read it; `--transcript FILE` writes it for a whole run.
+#include <QString>
+#include <functional>
+
+// kind: "say", "showline", "narrate", "picture", "chapter", "music", ...
+using TranscriptSink = std::function<void(const QString& kind, const QString& who, const QString& text)>;
+
+void SetTranscriptSink(TranscriptSink sink);
+void Record(const QString& kind, const QString& who = QString(), const QString& text = QString());
+// Writes every record to a file as tab-separated lines (line breaks as \n).
+void WriteTranscriptTo(const QString& path);

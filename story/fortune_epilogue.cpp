@@ -1,0 +1,3 @@
+#include "story/chapters.h"
+
+void FortuneEpilogue() {}

@@ -1,0 +1,4 @@
+#include "story/chapters.h"
+
+void SeparationCall() {}
+void MissedMihoScene() {}

@@ -1,0 +1,105 @@
+#include "support/player.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include "app/form2_setup.h"
+#include "app/form3_title.h"
+#include "screen/form1.h"
+#include "screen/transcript.h"
+#include "story/game_state.h"
+
+Transcript::Transcript() {
+    SetTranscriptSink([this](const QString& kind, const QString& who, const QString& text) {
+        lines_.push_back({kind, who, text});
+    });
+}
+
+Transcript::~Transcript() { SetTranscriptSink(nullptr); }
+
+std::vector<Shown> Transcript::only(const QString& kind) const {
+    std::vector<Shown> out;
+    for (const Shown& s : lines_)
+        if (s.kind == kind) out.push_back(s);
+    return out;
+}
+
+int Transcript::count(const QString& kind) const { return int(only(kind).size()); }
+
+QStringList Transcript::spoken() const {
+    QStringList out;
+    for (const Shown& s : lines_)
+        if (s.kind == "say" || s.kind == "narrate" || s.kind == "showline") out << s.who + ": " + s.text;
+    return out;
+}
+
+bool Transcript::contains(const QString& kind, const QString& text) const {
+    for (const Shown& s : lines_)
+        if (s.kind == kind && s.text == text) return true;
+    return false;
+}
+
+void ClickWidget(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+void DoubleClickWidget(QWidget* w) {
+    const QPoint c = w->rect().center();
+    QTest::mouseClick(w, Qt::LeftButton, {}, c);
+    QTest::mouseDClick(w, Qt::LeftButton, {}, c);
+}
+
+void ReleaseKeyOnMainScreen(int qtKey) {
+    QWindow* win = form1().windowHandle();
+    QTest::keyRelease(win, Qt::Key(qtKey));
+}
+
+ScriptedPlayer::ScriptedPlayer() { connect(&timer_, &QTimer::timeout, this, &ScriptedPlayer::tick); }
+
+void ScriptedPlayer::start(int intervalMs) { timer_.start(intervalMs); }
+void ScriptedPlayer::stop() { timer_.stop(); }
+
+void ScriptedPlayer::tick() {
+    if (busy_) return;  // a click may start a nested wait; do not act inside our own action
+    busy_ = true;
+    ++ticks;
+    GameState& g = gs();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible()) continue;
+        if (auto* title = qobject_cast<Form3*>(w)) {
+            ClickWidget(title->Command1);
+            busy_ = false;
+            return;
+        }
+        if (auto* dlg = qobject_cast<Form2*>(w)) {
+            if (setup) setup();
+            ClickWidget(dlg->Command1);
+            busy_ = false;
+            return;
+        }
+    }
+    if (Form1Exists() && form1().isVisible()) {
+        Form1& f = form1();
+        if (g.waitingForClick != 0) {
+            const QString caption = f.Label1->Caption() + QLatin1Char('\x1f') + f.Label4->Caption();
+            const bool fresh = caption != lastCaption_;
+            lastCaption_ = caption;
+            if (fresh) held_ = onLine && !onLine(f.Label4->Caption(), f.Label1->Caption());
+            if (held_) {  // the test acts on this line itself
+                busy_ = false;
+                return;
+            }
+            if (dismiss == ClickMessage)
+                ClickWidget(f.Label1);
+            else
+                ReleaseKeyOnMainScreen(Qt::Key_N);
+        } else if (g.currentPlace < 0 && f.cmdMap->isVisible()) {
+            int pick = -1;
+            if (choose) pick = choose();
+            if (pick < 0 || !f.Command1[pick]->isEnabled())
+                for (int i = 0; i < 10 && pick < 0; ++i)
+                    if (f.Command1[i]->isVisible() && f.Command1[i]->isEnabled()) pick = i;
+            lastCaption_.clear();
+            if (pick >= 0) ClickWidget(f.Command1[pick]);
+        }
+    }
+    busy_ = false;
+}

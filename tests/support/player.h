@@ -1,0 +1,66 @@
+#pragma once
+// A scripted player: every few milliseconds it looks at the screen as a
+// player would and acts with real mouse and key events. It records every line
+// shown, so a test can read the whole transcript afterwards.
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+struct Shown {
+    QString kind;  // say, narrate, showline, picture, chapter, choose, chosen, ...
+    QString who;
+    QString text;
+};
+
+class Transcript {
+public:
+    Transcript();   // starts recording
+    ~Transcript();  // stops
+    const std::vector<Shown>& all() const { return lines_; }
+    std::vector<Shown> only(const QString& kind) const;
+    int count(const QString& kind) const;
+    // Lines (say/narrate/showline) as "who: text", for readable failure messages.
+    QStringList spoken() const;
+    bool contains(const QString& kind, const QString& text) const;
+    void clear() { lines_.clear(); }
+
+private:
+    std::vector<Shown> lines_;
+};
+
+class ScriptedPlayer : public QObject {
+    Q_OBJECT
+public:
+    ScriptedPlayer();
+    // How lines are dismissed: by clicking the message window (default) or by
+    // releasing a letter key.
+    enum Dismiss { ClickMessage, ReleaseKey };
+    Dismiss dismiss = ClickMessage;
+    // Which destination to pick; default: the first enabled button.
+    std::function<int()> choose;
+    // Called once for every new line before it is dismissed; return false to
+    // leave the line waiting (the test then acts itself).
+    std::function<bool(const QString& who, const QString& text)> onLine;
+    // Title: press Start; setup: press OK (after `setup` has had its say).
+    std::function<void()> setup;
+    int ticks = 0;
+
+    void start(int intervalMs = 2);
+    void stop();
+
+private:
+    void tick();
+    QTimer timer_;
+    QString lastCaption_;
+    bool busy_ = false;
+    bool held_ = false;
+};
+
+// Clicks a widget in its middle with real mouse events.
+void ClickWidget(QWidget* w);
+// Double-clicks a widget in its middle.
+void DoubleClickWidget(QWidget* w);
+// Releases a key on the main screen's window, as the keyboard would.
+void ReleaseKeyOnMainScreen(int qtKey);
