@@ -10,9 +10,19 @@ class Form2 : public VbForm {
     Q_OBJECT
 public:
     Form2();
+    VbLabel* Label1;   // "ゲームの設定をしましょう。"
+    VbLabel* Label2;   // "あなたは…"
+    std::array<QRadioButton*, 2> Option1;
+    VbLabel* Label5;   // the explanation of the chosen role
+    VbLabel* Label3;   // the name prompt
+    QLineEdit* Text1;  // the boy's name
+    VbLabel* Label4;   // "くん"
     VbButton* Command1;  // OK!
+
     void Form_Load();
+    void Option1_Click(int index);
     void Command1_Click();
+
 protected:
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
 };

@@ -113,7 +113,8 @@ void VbLabel::paintEvent(QPaintEvent*) {
     QString text = caption_;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    p.drawText(inner.adjusted(1, 0, -1, 0), int(align_ | Qt::AlignTop | Qt::TextWordWrap), text);
+    if (border_) inner.adjust(1, 0, -1, 0);
+    p.drawText(inner, int(align_ | Qt::AlignTop | Qt::TextWordWrap), text);
 }
 
 void VbLabel::mouseReleaseEvent(QMouseEvent* e) {

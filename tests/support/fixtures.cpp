@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include "app/clock.h"
@@ -56,6 +57,7 @@ TestWorld::TestWorld(Assets assets) {
     previousDir_ = QDir::currentPath();
     QStandardPaths::setTestModeEnabled(true);
     qputenv("XDG_CONFIG_HOME", tmp_.filePath("config").toLocal8Bit());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, tmp_.filePath("config"));
     if (assets == RealAssets) {
         const QDir src(QStringLiteral(TSUGEMI_ASSETS));
         for (const QString& f : src.entryList(QDir::Files)) QFile::copy(src.filePath(f), tmp_.filePath(f));

@@ -1,0 +1,133 @@
+#include "app/form2_setup.h"
+
+#include <limits>
+
+#include "app/program_end.h"
+#include "app/settings_store.h"
+#include "sound/vk_midi.h"
+#include "story/game_state.h"
+
+namespace {
+const QString kDefaultName = QStringLiteral("明博");
+
+VbLabel* MakeLabel(QWidget* parent, const QString& text, int l, int t, int w, int h, const QColor& back) {
+    auto* label = new VbLabel(parent);
+    label->setFont(DesignFont(12, false));
+    label->SetBackColor(back);
+    label->SetCaption(text);
+    SetGeometryTw(label, l, t, w, h);
+    return label;
+}
+}  // namespace
+
+Form2::Form2() {
+    setWindowTitle(QStringLiteral("トワリコ(ゲーム設定)"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    SetClientSizeTw(4680, 3240);
+    SetBackColor(QColor(255, 224, 192));
+    const QColor systemFace = palette().color(QPalette::Button);
+
+    Label1 = MakeLabel(this, QStringLiteral("ゲームの設定をしましょう。"), 120, 120, 4455, 255, QColor(224, 224, 224));
+    Label1->setFont(DesignFont(12, true));
+    Label1->SetAlignment(Qt::AlignHCenter);
+    new VbLine(this, 0, 480, 4680, 480);
+    Label2 = MakeLabel(this, QStringLiteral("あなたは…"), 120, 645, 1215, 300, systemFace);
+
+    const char* optionText[2] = {"おとこのこ", "おんなのこ"};
+    const QColor optionBack[2] = {QColor(192, 255, 255), QColor(248, 171, 224)};
+    for (int i = 0; i < 2; ++i) {
+        Option1[i] = new QRadioButton(QString::fromUtf8(optionText[i]), this);
+        Option1[i]->setFont(DesignFont(12, false));
+        Option1[i]->setAutoFillBackground(true);
+        // A small mark leaves the whole word room in the narrow button.
+        Option1[i]->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; padding-left: 1px; background-color: %1; }"
+                                                 "QRadioButton::indicator { width: 11px; height: 11px; }")
+                                      .arg(optionBack[i].name()));
+        QPalette p = Option1[i]->palette();
+        p.setColor(QPalette::Window, optionBack[i]);
+        p.setColor(QPalette::WindowText, Qt::black);
+        Option1[i]->setPalette(p);
+        SetGeometryTw(Option1[i], 1560 + 1560 * i, 600, 1455, 375);
+        connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
+    }
+    Option1[0]->setChecked(true);
+
+    Label5 = MakeLabel(this, QString(), 120, 1080, 4455, 495, QColor(255, 255, 192));
+    new VbLine(this, 0, 1680, 4680, 1680);
+    Label3 = MakeLabel(this, QString(), 120, 1800, 4455, 255, systemFace);
+    Label3->SetAlignment(Qt::AlignHCenter);
+
+    Text1 = new QLineEdit(kDefaultName, this);
+    Text1->setFont(DesignFont(12, false));
+    Text1->setMaxLength(std::numeric_limits<int>::max());  // any name, of any length
+    QPalette tp = Text1->palette();
+    tp.setColor(QPalette::Text, QColor(0, 0, 192));
+    Text1->setPalette(tp);
+    SetGeometryTw(Text1, 1320, 2160, 1215, 375);
+    Label4 = MakeLabel(this, QStringLiteral("くん"), 2880, 2280, 615, 255, QColor(192, 255, 255));
+    new VbLine(this, 0, 2640, 4680, 2640);
+
+    Command1 = new VbButton(this, QStringLiteral("OK!"));
+    Command1->setFont(DesignFont(12, false));
+    SetGeometryTw(Command1, 3840, 2760, 735, 375);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+
+    // OK holds the focus when the dialog opens; Tab goes on to the choices and the name.
+    setTabOrder(Command1, Option1[0]);
+    setTabOrder(Option1[0], Option1[1]);
+    setTabOrder(Option1[1], Text1);
+    Command1->setFocus();
+}
+
+void Form2::Form_Load() {
+    CenterForm(*this);
+    if (LeadingNumber(GetSetting(QStringLiteral("Seibetsu"))) != 2) {
+        Option1_Click(0);
+        Option1[0]->setChecked(true);
+    } else {
+        Option1_Click(1);
+        Option1[1]->setChecked(true);
+    }
+    const QString name = GetSetting(QStringLiteral("Namae"));
+    if (!name.isEmpty()) Text1->setText(name);
+    Text1->setCursorPosition(0);
+}
+
+void Form2::Option1_Click(int index) {
+    if (index == 0) {
+        Label5->SetCaption(QStringLiteral("あなたはゲーム中で片思いの「宏子ちゃん」とデートをします。"));
+        Label3->SetCaption(QStringLiteral("あなたのお名前を教えてください。"));
+        gs().playerGender = 1;
+    } else {
+        Label5->SetCaption(QStringLiteral("あなたはゲーム中で「宏子ちゃん」になり、片思いの彼とデートをします。"));
+        Label3->SetCaption(QStringLiteral("男の子の名前を決めてください。"));
+        gs().playerGender = 2;
+    }
+}
+
+void Form2::Command1_Click() {
+    if (Text1->text().isEmpty()) Text1->setText(kDefaultName);
+    // A choice that cannot be remembered is still this game's choice.
+    SaveSetting(QStringLiteral("Seibetsu"), QString::number(gs().playerGender, 16).toUpper());
+    SaveSetting(QStringLiteral("Namae"), Text1->text());
+    gs().boyName = Text1->text();
+    StopMidi();
+    Unload();
+}
+
+void Form2::Form_QueryUnload(bool&, int unloadMode) {
+    if (unloadMode != vbFormCode) {
+        StopMidi();
+        EndProgram();
+    }
+}
+
+Form2& form2() {
+    static Form2* form = nullptr;
+    if (!form || form->Unloaded()) {
+        form = new Form2;
+        form->Form_Load();
+    }
+    return *form;
+}

@@ -1,0 +1,57 @@
+#include "app/form3_title.h"
+
+#include "app/help_window.h"
+#include "app/program_end.h"
+#include "screen/design_pictures.h"
+#include "sound/vk_midi.h"
+
+const char* const kRightsNotice = "(C)2025-2026 Velkora Works";
+
+Form3::Form3() {
+    setWindowTitle(QStringLiteral("トワリコ") + QStringLiteral(" ～ ") + QString::fromUtf8(kRightsNotice));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    SetClientSizeTw(5985, 6000);
+
+    Image1 = new VbImage(this);
+    SetGeometryTw(Image1, 0, 0, 6000, 6000);
+    Image1->SetPicture(DesignPicture(QStringLiteral("title.jpg")));
+    Image1->SetPictureName(QStringLiteral("title"));
+
+    Command1 = new VbButton(this, QStringLiteral("Start"));
+    Command1->setFont(DesignFont(9, false));
+    SetGeometryTw(Command1, 2520, 5520, 1095, 375);
+    Command2 = new VbButton(this, QStringLiteral("?"));
+    Command2->setFont(DesignFont(9, true));
+    SetGeometryTw(Command2, 5640, 0, 375, 375);
+    Command2->setToolTip(QStringLiteral("このゲームのHELP(説明書)を表示します"));
+    setTabOrder(Command1, Command2);
+    Command1->setFocus();
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+}
+
+void Form3::Form_Load() { CenterForm(*this); }
+
+// Start: the window goes away; the title music plays on into the setup dialog.
+void Form3::Command1_Click() { Unload(); }
+
+// Each press opens one more help window; the title stays usable.
+void Form3::Command2_Click() { OpenHelpWindow(); }
+
+void Form3::Form_QueryUnload(bool&, int unloadMode) {
+    if (unloadMode != vbFormCode) {
+        StopMidi();
+        EndProgram();
+    }
+}
+
+Form3& form3() {
+    static Form3* form = nullptr;
+    if (!form || form->Unloaded()) {
+        form = new Form3;
+        form->Form_Load();
+    }
+    return *form;
+}
