@@ -1,6 +1,7 @@
 #include "app/game_main.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QStringList>
 #include <cstdio>
@@ -28,7 +29,20 @@ void SettleAssetDirectory() {
     if (!QDir::setCurrent(target))
         FatalError(QStringLiteral("the asset directory %1 does not exist").arg(target));
 }
+// For the benchmark: TSUGEMI_STARTUP_PROBE=1 ends the run as soon as the
+// title window has been shown and painted, printing how long that took.
+void ReportFirstWindowIfAsked() {
+    if (qEnvironmentVariableIsEmpty("TSUGEMI_STARTUP_PROBE")) return;
+    DoEvents();
+    std::printf("first window shown after %lld ms\n", static_cast<long long>(ProcessClock().elapsed()));
+    EndProgram();
+}
 }  // namespace
+
+QElapsedTimer& ProcessClock() {
+    static QElapsedTimer clock;
+    return clock;
+}
 
 bool PrepareProcess(const QStringList& arguments) {
     // The designs ask for "ＭＳ Ｐゴシック"; a proportional Japanese Gothic takes its place.
@@ -71,6 +85,7 @@ void Main() {
     Record(QStringLiteral("chapter"), QString(), QStringLiteral("Title"));
     Form3& title = form3();
     title.Show();
+    ReportFirstWindowIfAsked();
     WaitUntil([&title] { return !title.Visible(); });
     title.Unload();
 

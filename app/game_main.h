@@ -8,3 +8,7 @@
 // Start-up before Main: fonts, command line (--seed N, --transcript FILE).
 // Returns false when the command line is wrong (a message has been printed).
 bool PrepareProcess(const QStringList& arguments);
+
+class QElapsedTimer;
+// Started first thing in main(); the benchmark reads it.
+QElapsedTimer& ProcessClock();

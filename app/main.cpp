@@ -3,7 +3,10 @@
 
 #include "app/game_main.h"
 
+#include <QElapsedTimer>
+
 int main(int argc, char** argv) {
+    ProcessClock().start();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tsugemi"));
     QApplication::setOrganizationName(QStringLiteral("Velkora"));

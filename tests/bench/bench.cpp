@@ -1,0 +1,143 @@
+// Prints the game's performance figures, medians of several runs:
+//   start-up to the first window, peak memory, CPU while a line waits (with
+//   and without music), CPU during the bus ride, click-to-next-line latency.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <vector>
+
+#include "screen/destinations.h"
+#include "screen/form1.h"
+#include "screen/message_window.h"
+#include "sound/vk_midi.h"
+#include "story/game_state.h"
+#include "support/fixtures.h"
+#include "support/player.h"
+
+extern char** environ;
+
+namespace {
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double CpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// Starts the game until its title window is up; wall time and peak memory of the child.
+void StartupFigures(int runs) {
+    std::vector<double> wall, rssMb;
+    const QByteArray dir = QByteArray(TSUGEMI_ASSETS);
+    for (int i = 0; i < runs; ++i) {
+        setenv("TSUGEMI_STARTUP_PROBE", "1", 1);
+        const QByteArray exe = QByteArray(TSUGEMI_BINARY);
+        char* argv[] = {const_cast<char*>(exe.constData()), nullptr};
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+        const QByteArray cwd = QDir::currentPath().toLocal8Bit();
+        QDir::setCurrent(QString::fromLocal8Bit(dir));
+        QElapsedTimer t;
+        t.start();
+        pid_t pid = 0;
+        posix_spawn(&pid, exe.constData(), &fa, nullptr, argv, environ);
+        int status = 0;
+        rusage u{};
+        wait4(pid, &status, 0, &u);
+        wall.push_back(double(t.nsecsElapsed()) / 1e6);
+        rssMb.push_back(double(u.ru_maxrss) / 1024.0);
+        QDir::setCurrent(QString::fromLocal8Bit(cwd));
+        posix_spawn_file_actions_destroy(&fa);
+        unsetenv("TSUGEMI_STARTUP_PROBE");
+    }
+    std::printf("start-up to the title window shown: %.0f ms (median of %d)\n", Median(wall), runs);
+    std::printf("peak memory at the title window:    %.1f MB\n", Median(rssMb));
+}
+
+// CPU share of one core while a line waits `seconds` for its click.
+double WaitingCpu(double seconds) {
+    const double c0 = CpuSeconds();
+    QElapsedTimer t;
+    t.start();
+    QTimer::singleShot(int(seconds * 1000), [] { ClickWidget(form1().Label1); });
+    Say("宏子", "「ちょっと待っててね。」");
+    return 100.0 * (CpuSeconds() - c0) / (double(t.nsecsElapsed()) / 1e9);
+}
+
+double BusRideCpu() {
+    const double c0 = CpuSeconds();
+    QElapsedTimer t;
+    t.start();
+    RideBus();
+    return 100.0 * (CpuSeconds() - c0) / (double(t.nsecsElapsed()) / 1e9);
+}
+
+// From the release of a click on the message window to the next line painted.
+double ClickToLineMs(int lines) {
+    std::vector<double> samples;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 clickedAt = -1;
+    struct PaintWatch : QObject {
+        std::function<void()> onPaint;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint && onPaint) onPaint();
+            return false;
+        }
+    } watch;
+    watch.onPaint = [&] {
+        if (clickedAt >= 0) {
+            samples.push_back(double(clock.nsecsElapsed() - clickedAt) / 1e6);
+            clickedAt = -1;
+        }
+    };
+    form1().Label1->installEventFilter(&watch);
+    for (int i = 0; i < lines; ++i) {
+        QTimer::singleShot(30, [&] {
+            clickedAt = clock.nsecsElapsed();
+            ClickWidget(form1().Label1);
+        });
+        Say("宏子", QStringLiteral("「%1 行目のせりふだよ。」").arg(i));
+    }
+    // The last click is followed by no new line.
+    form1().Label1->removeEventFilter(&watch);
+    return Median(samples);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setFont(QFont("IPAPGothic"));
+    StartupFigures(7);
+
+    TestWorld world(TestWorld::RealAssets);
+    gs().playerGender = 1;
+    form1().Show();
+    QTest::qWait(200);
+    const double idle = WaitingCpu(10.0);
+    std::printf("CPU while a line waits (no music):  %.2f %% of one core\n", idle);
+    PlayMidi("philosophicalMatrix.mid");
+    const double withMusic = WaitingCpu(10.0);
+    StopMidi();
+    std::printf("CPU while a line waits (music):     %.2f %% of one core\n", withMusic);
+    gs().currentPlace = 3;
+    std::vector<double> bus;
+    for (int i = 0; i < 3; ++i) bus.push_back(BusRideCpu());
+    std::printf("CPU during the bus ride:            %.2f %% of one core\n", Median(bus));
+    std::printf("click to next line painted:         %.2f ms (median of 15)\n", ClickToLineMs(16));
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    std::printf("peak memory of this process:        %.1f MB\n", double(u.ru_maxrss) / 1024.0);
+    return 0;
+}
