@@ -94,7 +94,8 @@ void ScriptedPlayer::tick() {
         } else if (g.currentPlace < 0 && f.cmdMap->isVisible()) {
             int pick = -1;
             if (choose) pick = choose();
-            if (pick < 0 || !f.Command1[pick]->isEnabled())
+            if (pick >= 0 && (pick > 9 || !f.Command1[pick]->isEnabled())) pick = -1;
+            if (pick < 0)
                 for (int i = 0; i < 10 && pick < 0; ++i)
                     if (f.Command1[i]->isVisible() && f.Command1[i]->isEnabled()) pick = i;
             lastCaption_.clear();

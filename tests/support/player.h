@@ -41,7 +41,8 @@ public:
     // Which destination to pick; default: the first enabled button.
     std::function<int()> choose;
     // Called once for every new line before it is dismissed; return false to
-    // leave the line waiting (the test then acts itself).
+    // leave the line waiting (the test then acts itself). It must not start a
+    // wait itself: schedule such an action with QTimer::singleShot.
     std::function<bool(const QString& who, const QString& text)> onLine;
     // Title: press Start; setup: press OK (after `setup` has had its say).
     std::function<void()> setup;

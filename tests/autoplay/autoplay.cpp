@@ -1,0 +1,108 @@
+// The whole game, played from the title to the end card by a scripted player
+// through real mouse and key events. Used by the play-through tests.
+//
+//   tsugemi_autoplay [--role 1|2] [--name NAME] [--strategy SPEC] [--keys]
+//                    [--storm] [--close-at MOMENT] [--seed N] [--transcript FILE]
+//
+// SPEC: see DayStrategy::Parse. MOMENT: title, setup, line:N, choice, bus,
+// god-pause, staffroll (a window closed from outside at that moment).
+#include <QApplication>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include "app/form2_setup.h"
+#include "app/form3_title.h"
+#include "app/game_main.h"
+#include "screen/form1.h"
+#include "story/game_state.h"
+#include "support/day_strategy.h"
+#include "support/player.h"
+
+namespace {
+QString TakeOption(QStringList& args, const QString& name, const QString& fallback = QString()) {
+    const int i = args.indexOf(name);
+    if (i < 0 || i + 1 >= args.size()) return fallback;
+    const QString v = args[i + 1];
+    args.remove(i, 2);
+    return v;
+}
+
+bool TakeFlag(QStringList& args, const QString& name) { return args.removeAll(name) > 0; }
+
+// Closes a window the way the close box does: not by our own code.
+void CloseFromOutside(QWidget* w) {
+    QTimer::singleShot(0, w, [w] { w->close(); });
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    ProcessClock().start();
+    QApplication app(argc, argv);
+    QStringList args = QApplication::arguments();
+    const int role = TakeOption(args, "--role", "1").toInt();
+    const QString name = TakeOption(args, "--name", "");
+    DayStrategy strategy = DayStrategy::Parse(TakeOption(args, "--strategy", ""));
+    const bool keys = TakeFlag(args, "--keys");
+    const bool storm = TakeFlag(args, "--storm");
+    const QString closeAt = TakeOption(args, "--close-at", "");
+    if (!PrepareProcess(args)) return 2;
+
+    ScriptedPlayer player;
+    player.dismiss = keys ? ScriptedPlayer::ReleaseKey : ScriptedPlayer::ClickMessage;
+    player.setup = [&] {
+        Form2& f = form2();
+        if (closeAt == "setup") CloseFromOutside(&f);
+        ClickWidget(f.Option1[role == 2 ? 1 : 0]);
+        f.Text1->setText(name);
+    };
+    player.choose = [&] {
+        if (closeAt == "choice" && gs().visitNo == 2) CloseFromOutside(&form1());
+        return strategy.Choose();
+    };
+    int linesSeen = 0;
+    bool prayed = false;
+    player.onLine = [&](const QString&, const QString& text) {
+        ++linesSeen;
+        if (closeAt == QStringLiteral("line:%1").arg(linesSeen)) CloseFromOutside(&form1());
+        if (strategy.pray && !prayed && gs().shrineBellEnabled != 0 && text.contains("しばらく時間が経って…")) {
+            prayed = true;
+            QTimer::singleShot(0, [] { DoubleClickWidget(form1().Image1); });
+            return false;  // the prayer's own lines end this narration
+        }
+        return true;
+    };
+    player.start(2);
+
+    // Storms: keys released and the message window clicked as fast as events go.
+    QTimer stormTimer;
+    if (storm) {
+        QObject::connect(&stormTimer, &QTimer::timeout, [] {
+            if (!Form1Exists() || !form1().isVisible()) return;
+            ClickWidget(form1().Label1);
+            static const int stormKeys[] = {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape, Qt::Key_A, Qt::Key_Left};
+            ReleaseKeyOnMainScreen(stormKeys[QRandomGenerator::global()->bounded(5)]);
+        });
+        stormTimer.start(1);
+    }
+
+    // Moments that are not lines: the title, the bus, the god's pause, the credits.
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible()) continue;
+            if (closeAt == "title" && qobject_cast<Form3*>(w)) CloseFromOutside(w);
+            if (closeAt == "staffroll" && w->windowTitle() == QStringLiteral("トワリコ -スタッフ-")) {
+                CloseFromOutside(w);
+                watcher.stop();
+            }
+        }
+        if (Form1Exists()) {
+            Form1& f = form1();
+            if (closeAt == "bus" && f.busg[0]->isVisible()) CloseFromOutside(&f);
+            if (closeAt == "god-pause" && f.Label1->Caption() == QStringLiteral("風が…！")) CloseFromOutside(&f);
+        }
+    });
+    if (!closeAt.isEmpty()) watcher.start(5);
+
+    Main();
+}
