@@ -1,0 +1,38 @@
+#include "credits/form5_end_card.h"
+
+namespace {
+Form5* theForm = nullptr;
+
+struct Line {
+    const char* text;
+    int leftTw, topTw, widthTw, heightTw;
+};
+
+constexpr Line kLines[3] = {
+    {"著作・製作", 120, 0, 1695, 375},
+    {"楓坂工房・ツゲミ制作班", 360, 480, 3495, 375},
+    {"©2025-2026", 2280, 960, 1935, 375},
+};
+}  // namespace
+
+Form5::Form5() {
+    // No title bar, no close box, no resizing.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    SetClientSizeTw(4335, 1305);
+    SetBackColor(Qt::white);
+    for (int i = 0; i < 3; ++i) {
+        const Line& l = kLines[i];
+        Label1[i] = new VbLabel(this);
+        Label1[i]->SetTransparent(true);  // the card's grey shows around the letters
+        Label1[i]->SetForeColor(Qt::black);
+        Label1[i]->setFont(DesignFont(14.25, true));
+        SetFontSizePt(Label1[i], 14.25);
+        Label1[i]->SetCaption(QString::fromUtf8(l.text));
+        SetGeometryTw(Label1[i], l.leftTw, l.topTw, l.widthTw, l.heightTw);
+    }
+}
+
+Form5& form5() {
+    if (!theForm || theForm->Unloaded()) theForm = new Form5;
+    return *theForm;
+}
