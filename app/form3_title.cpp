@@ -5,7 +5,7 @@
 #include "screen/design_pictures.h"
 #include "sound/vk_midi.h"
 
-const char* const kRightsNotice = "(C)2025-2026 Velkora Works";
+const char* const kRightsNotice = "©2025-2026 楓坂工房";
 
 Form3::Form3() {
     setWindowTitle(QStringLiteral("トワリコ") + QStringLiteral(" ～ ") + QString::fromUtf8(kRightsNotice));
