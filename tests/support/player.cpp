@@ -1,6 +1,7 @@
 #include "support/player.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "app/form2_setup.h"
@@ -44,6 +45,10 @@ void ClickWidget(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect(
 void DoubleClickWidget(QWidget* w) {
     const QPoint c = w->rect().center();
     QTest::mouseClick(w, Qt::LeftButton, {}, c);
+    // A real double click ends with a release, as its own event after the double
+    // click; queued, it still arrives while a double-click handler waits.
+    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(c), w->mapToGlobal(QPointF(c)),
+                                                   Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     QTest::mouseDClick(w, Qt::LeftButton, {}, c);
 }
 
