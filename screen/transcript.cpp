@@ -31,3 +31,5 @@ void WriteTranscriptTo(const QString& path) {
         file->write((kind + QLatin1Char('\t') + Escape(who) + QLatin1Char('\t') + Escape(text) + QLatin1Char('\n')).toUtf8());
     });
 }
+
+TranscriptSink CurrentTranscriptSink() { return Sink(); }

@@ -11,3 +11,6 @@ void SetTranscriptSink(TranscriptSink sink);
 void Record(const QString& kind, const QString& who = QString(), const QString& text = QString());
 // Writes every record to a file as tab-separated lines (line breaks as \n).
 void WriteTranscriptTo(const QString& path);
+
+// The sink now in use (empty when nothing records).
+TranscriptSink CurrentTranscriptSink();

@@ -14,6 +14,7 @@
 #include "app/form3_title.h"
 #include "app/game_main.h"
 #include "screen/form1.h"
+#include "screen/transcript.h"
 #include "story/game_state.h"
 #include "support/day_strategy.h"
 #include "support/player.h"
@@ -33,6 +34,33 @@ bool TakeFlag(QStringList& args, const QString& name) { return args.removeAll(na
 void CloseFromOutside(QWidget* w) {
     QTimer::singleShot(0, w, [w] { w->close(); });
 }
+QString List(const std::array<Integer, 11>& a, int n) {
+    QStringList out;
+    for (int i = 0; i < n; ++i) out << QString::number(a[i]);
+    return out.join(' ');
+}
+
+// When the day is over, the transcript also gets the day's state, so a test
+// can check the fortune and the reunion against it.
+void RecordDayAtTheStation() {
+    TranscriptSink inner = CurrentTranscriptSink();
+    if (!inner) return;
+    SetTranscriptSink([inner](const QString& kind, const QString& who, const QString& text) {
+        if (kind == "chapter" && text == "StationEnding") {
+            const GameState& g = gs();
+            inner("state", "lovePoints", QString::number(g.lovePoints));
+            inner("state", "withMiho", QString::number(g.withMiho));
+            inner("state", "mihoRoute", List(g.mihoRoute, 7));
+            inner("state", "playerRoute", List(g.playerRoute, 7));
+            inner("state", "lucky", QString::number(g.luckyPlace));
+            inner("state", "unlucky", QString::number(g.unluckyPlace));
+            inner("state", "prayState", QString::number(g.prayState));
+            inner("state", "playerGender", QString::number(g.playerGender));
+            inner("state", "boyName", g.boyName);
+        }
+        inner(kind, who, text);
+    });
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,6 +74,7 @@ int main(int argc, char** argv) {
     const bool storm = TakeFlag(args, "--storm");
     const QString closeAt = TakeOption(args, "--close-at", "");
     if (!PrepareProcess(args)) return 2;
+    RecordDayAtTheStation();
 
     ScriptedPlayer player;
     player.dismiss = keys ? ScriptedPlayer::ReleaseKey : ScriptedPlayer::ClickMessage;

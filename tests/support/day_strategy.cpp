@@ -28,7 +28,10 @@ int DayStrategy::Choose() {
     if (v == 0) return pray ? 1 : 0;  // the plan is drawn only after this choice
     const bool together = g.withMiho != 0;
     const int missPlace = together ? -1 : g.mihoRoute[v];
-    if (!together && meet != Never && MeetingVisit(meet) == v) return g.mihoRoute[v];
+    const int meetAt = together || meet == Never ? -1 : MeetingVisit(meet);
+    if (meetAt == v) return g.mihoRoute[v];
+    // Keep the meeting place free for the visit just before the meeting.
+    const int keepFree = meetAt > v ? g.mihoRoute[meetAt] : -1;
     auto seenByThem = [&](int p) {
         for (int i = 0; i < v; ++i)
             if (g.mihoRoute[i] == p) return true;
@@ -40,16 +43,17 @@ int DayStrategy::Choose() {
                 ++revisitsDone;
                 return g.mihoRoute[i];
             }
-    if (!together && revisitAlone && (v == 2 || v == 4) && Enabled(g.playerRoute[0]) && g.playerRoute[0] != missPlace)
+    if (!together && revisitAlone && (v == 2 || v == 4) && Enabled(g.playerRoute[0]) && g.playerRoute[0] != missPlace &&
+        g.playerRoute[0] != keepFree)
         return g.playerRoute[0];
     // Otherwise: a place not seen today, never where Miho's group is now (unless meeting).
     for (int p = 0; p < 10; ++p) {
         bool seen = false;
         for (int i = 0; i < v; ++i) seen |= g.playerRoute[i] == p;
-        if (!seen && p != missPlace && Enabled(p) && !(together && seenByThem(p))) return p;
+        if (!seen && p != missPlace && p != keepFree && Enabled(p) && !(together && seenByThem(p))) return p;
     }
     for (int p = 0; p < 10; ++p)
-        if (p != missPlace && Enabled(p)) return p;
+        if (p != missPlace && p != keepFree && Enabled(p)) return p;
     return -1;
 }
 

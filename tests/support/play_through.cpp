@@ -1,0 +1,127 @@
+#include "support/play_through.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcessEnvironment>
+
+namespace {
+void Put32(QByteArray& b, quint32 v) {
+    for (int s = 24; s >= 0; s -= 8) b.append(char((v >> s) & 0xFF));
+}
+
+void CopyTree(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    const QDir src(from);
+    for (const QString& f : src.entryList(QDir::Files)) QFile::copy(src.filePath(f), QDir(to).filePath(f));
+    for (const QString& d : src.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        CopyTree(src.filePath(d), QDir(to).filePath(d));
+}
+
+QString Unescape(QString s) {
+    QString out;
+    for (int i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size()) {
+            const QChar c = s[++i];
+            out += c == 'n' ? QChar('\n') : c == 'r' ? QChar('\r') : c == 't' ? QChar('\t') : c;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+}  // namespace
+
+QByteArray ShortMidi(double seconds) {
+    const int ticks = int(seconds * 192);  // 96 per quarter at 120 bpm: 192 a second
+    QByteArray track;
+    track.append("\x00\xC0\x00", 3);  // piano
+    track.append("\x00\x90\x3C\x64", 4);
+    track.append(char(0x80 | ((ticks >> 14) & 0x7F)));
+    track.append(char(0x80 | ((ticks >> 7) & 0x7F)));
+    track.append(char(ticks & 0x7F));
+    track.append("\x80\x3C\x40", 3);
+    track.append("\x00\xFF\x2F\x00", 4);
+    QByteArray smf("MThd");
+    Put32(smf, 6);
+    smf.append("\x00\x00\x00\x01\x00\x60", 6);
+    smf.append("MTrk");
+    Put32(smf, quint32(track.size()));
+    smf.append(track);
+    return smf;
+}
+
+PlayThrough::PlayThrough() {
+    CopyTree(QStringLiteral(TSUGEMI_ASSETS), assets());
+    QFile::copy(QStringLiteral(TSUGEMI_AUTOPLAY), dir_.filePath("tsugemi_autoplay"));
+    QFile::setPermissions(dir_.filePath("tsugemi_autoplay"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void PlayThrough::shortCredits(double seconds) {
+    QFile f(QDir(assets()).filePath("matakitai.mid"));
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(ShortMidi(seconds));
+}
+
+void PlayThrough::start(const QStringList& args, const QMap<QString, QString>& env) {
+    process_ = std::make_unique<QProcess>();
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("QT_QPA_PLATFORM", "offscreen");
+    e.insert("SDL_AUDIODRIVER", "dummy");
+    e.insert("XDG_CONFIG_HOME", dir_.filePath("config"));
+    e.insert("TSUGEMI_DESIGN_DIR", QDir(assets()).filePath("design"));
+    for (auto it = env.begin(); it != env.end(); ++it) e.insert(it.key(), it.value());
+    process_->setProcessEnvironment(e);
+    process_->setWorkingDirectory(assets());
+    process_->setProgram(dir_.filePath("tsugemi_autoplay"));
+    process_->setArguments(QStringList{"--transcript", dir_.filePath("transcript.tsv")} + args);
+    process_->start();
+}
+
+bool PlayThrough::finish(int timeoutMs) {
+    const bool done = process_->waitForFinished(timeoutMs);
+    if (!done) process_->kill(), process_->waitForFinished();
+    exitCode = process_->exitStatus() == QProcess::NormalExit ? process_->exitCode() : -1;
+    err = QString::fromUtf8(process_->readAllStandardError());
+    QFile f(dir_.filePath("transcript.tsv"));
+    if (f.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& raw : f.readAll().split('\n')) {
+            if (raw.isEmpty()) continue;
+            const QStringList parts = QString::fromUtf8(raw).split('\t');
+            if (parts.size() < 3) continue;
+            transcript.push_back({parts[0], Unescape(parts[1]), Unescape(parts[2])});
+            if (parts[0] == "state") state[parts[1]] = Unescape(parts[2]);
+        }
+    }
+    return done;
+}
+
+QStringList PlayThrough::chapters() const {
+    QStringList out;
+    for (const Shown& s : transcript)
+        if (s.kind == "chapter") out << s.text;
+    return out;
+}
+
+int PlayThrough::count(const QString& kind) const {
+    int n = 0;
+    for (const Shown& s : transcript) n += s.kind == kind;
+    return n;
+}
+
+bool PlayThrough::hasPicture(const QString& name) const {
+    for (const Shown& s : transcript)
+        if (s.kind == "picture" && s.text == name) return true;
+    return false;
+}
+
+bool PlayThrough::hasLine(const QString& text) const {
+    for (const Shown& s : transcript)
+        if ((s.kind == "say" || s.kind == "narrate" || s.kind == "showline") && s.text == text) return true;
+    return false;
+}
+
+QByteArray PlayThrough::planFile() const {
+    QFile f(dir_.filePath("TGDB.dat"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
