@@ -149,7 +149,7 @@ PoseDef PoseOf(Pose pose, bool girl) {
     case Pose::Standing:
         break;
     case Pose::Waving:
-        d.right = {{18, -97}, {1, 0.6}, false, true};
+        d.right = {{23, -99}, {1, 0.8}, false, true};
         d.face = Expression::Grin;
         break;
     case Pose::Surprised:
@@ -548,7 +548,8 @@ void HairBack(const Ctx& c) {
         if (c.look.windBlown) {  // streaming strands
             back.addPath(Smooth({{-11, -80}, {-22, -78}, {-26, -74}, {-19, -75}, {-12, -73}}));
             back.addPath(Smooth({{-9, -90}, {-20, -91}, {-25, -87}, {-18, -86}, {-10, -84}}));
-            back = back.simplified();
+            back.setFillRule(Qt::WindingFill);
+    back = back.simplified();
         }
         Outlined(p, back, Shade(c.d.hair, 0.12), lw);
         break;
@@ -690,15 +691,17 @@ void HairFront(const Ctx& c) {
         brim.cubicTo(-8 + dx, -87.2, 8 + dx, -87.2, 12.6 + dx, -91.5);
         brim.cubicTo(8 + dx, -93, -8 + dx, -93, -12.6 + dx, -91.5);
         Outlined(p, brim, Shade(cap, 0.18), lw);
-        QPainterPath badge;
-        badge.addEllipse(QPointF(dx * 0.5, -97.5), 2.4, 2.2);
-        Outlined(p, badge, QColor(255, 250, 240), lw * 0.7);
+        // seams running up to the button on top
         p.save();
-        p.setPen(QPen(cap, 0.7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setClipPath(dome);
+        p.setPen(QPen(Shade(cap, 0.25), 0.5));
         p.setBrush(Qt::NoBrush);
-        p.drawPolyline(QPolygonF({QPointF(dx * 0.5 - 1.2, -96.6), QPointF(dx * 0.5 - 0.6, -98.4), QPointF(dx * 0.5, -97.2),
-                                  QPointF(dx * 0.5 + 0.6, -98.4), QPointF(dx * 0.5 + 1.2, -96.6)}));
+        p.drawLine(QPointF(dx * 0.3, -104.5), QPointF(dx * 0.5, -91));
+        p.drawArc(QRectF(-16 + dx * 0.3, -104.5, 16, 30), 0, 90 * 16);
+        p.drawArc(QRectF(dx * 0.3, -104.5, 16, 30), 90 * 16, 90 * 16);
         p.restore();
+        Outlined(p, [&] { QPainterPath b; b.addEllipse(QPointF(dx * 0.3, -104.3), 1.3, 0.9); return b; }(), cap,
+                 lw * 0.7);
         break;
     }
     }
@@ -962,7 +965,8 @@ void Hand(const Ctx& c, QPointF at, bool open, bool fist, QPointF dir) {
         // a mitten with a thumb
         h.addEllipse(at, r * 1.05, r * 1.2);
         h.addEllipse(at + QPointF(dir.x() < 0 ? 1.9 : -1.9, 0.7), r * 0.5, r * 0.35);
-        h = h.simplified();
+        h.setFillRule(Qt::WindingFill);
+    h = h.simplified();
     } else {
         h.addEllipse(at, r, r);
         if (fist) {  // pointing finger
@@ -1182,6 +1186,7 @@ void DrawGod(QPainter& p, Pose pose, bool side, const Look& look, qreal lw) {
             QPainterPath f;
             f.addEllipse(lhand, 4, 4);
             f.addRoundedRect(QRectF(lhand.x() - 1.2, lhand.y() - 10, 2.4, 8), 1.2, 1.2);
+            f.setFillRule(Qt::WindingFill);
             Outlined(p, f.simplified(), skin, lw);
         } else {
             Outlined(p, [&] { QPainterPath h; h.addEllipse(lhand, 4.2, 4.2); return h; }(), skin, lw);

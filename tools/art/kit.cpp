@@ -284,6 +284,7 @@ void Cloud(QPainter& p, const QPointF& c, qreal w, const QColor& body, const QCo
     path.addEllipse(QPointF(c.x(), c.y() - h * 0.3), w * 0.25, h * 0.8);
     path.addEllipse(QPointF(c.x() + w * 0.26, c.y() - h * 0.05), w * 0.22, h * 0.6);
     path.addRoundedRect(QRectF(c.x() - w * 0.45, c.y() - h * 0.1, w * 0.9, h * 0.5), h * 0.25, h * 0.25);
+    path.setFillRule(Qt::WindingFill);
     path = path.simplified();
     p.save();
     p.setPen(Qt::NoPen);
@@ -460,6 +461,7 @@ QPainterPath Clump(Rng& rng, const QPointF& c, qreal r, int lobes) {
         path.addEllipse(c + QPointF(std::cos(a) * d, std::sin(a) * d * 0.8), lr, lr * 0.9);
     }
     path.addEllipse(c, r * 0.6, r * 0.55);
+    path.setFillRule(Qt::WindingFill);
     return path.simplified();
 }
 
@@ -513,7 +515,8 @@ void PineTree(QPainter& p, const QPointF& base, qreal height, const QColor& leaf
         pad.addEllipse(QPointF(base.x() + dx, y), w / 2, height * 0.08);
         pad.addEllipse(QPointF(base.x() + dx - w * 0.25, y + height * 0.02), w * 0.3, height * 0.06);
         pad.addEllipse(QPointF(base.x() + dx + w * 0.25, y + height * 0.02), w * 0.3, height * 0.06);
-        pad = pad.simplified();
+        pad.setFillRule(Qt::WindingFill);
+    pad = pad.simplified();
         Outlined(p, pad, leaf, lw, Shade(leaf, 0.5));
         CelShade(p, pad, leaf, QPointF(base.x() - height, y), QPointF(base.x() + height, y), 0.2);
     }
@@ -537,6 +540,7 @@ void Bush(QPainter& p, const QPointF& base, qreal w, qreal h, const QColor& leaf
     for (int i = 0; i < 5; ++i)
         b.addEllipse(QPointF(base.x() + (i - 2) * w * 0.2 + rng.Range(-2, 2), base.y() - h * rng.Range(0.45, 0.65)),
                      w * 0.22, h * 0.5);
+    b.setFillRule(Qt::WindingFill);
     b = b.simplified();
     Outlined(p, b, leaf, LineWidth(h / 40), Shade(leaf, 0.45));
     CelShade(p, b, leaf, base + QPointF(-w, -h * 0.4), base + QPointF(w, -h * 0.4), 0.18);
