@@ -6,6 +6,7 @@
 #include <QtMath>
 #include <cmath>
 
+#include "design_bus.h"
 #include "design_paint.h"
 #include "registry.h"
 
@@ -250,4 +251,7 @@ const RegisterPicture bus1("design/bus1.png", "PNG", [] { return Bus(1); });
 const RegisterPicture bus2("design/bus2.png", "PNG", [] { return Bus(2); });
 
 }  // namespace
+
+QImage BusFrame(int frame) { return Bus(frame); }
+
 }  // namespace design

@@ -290,10 +290,9 @@ void PaintCityMap(QPainter& p, const CityMapLook& look) {
     PaintRailway(p);
     PaintHills(p);
     PaintStation(p, look.labels);
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; look.landmarks && i < 10; ++i) {
         p.save();
         p.translate(kPlaces[size_t(i)].Spot());
-        p.scale(look.landmarkScale, look.landmarkScale);
         PaintLandmark(p, i);
         p.restore();
     }

@@ -27,7 +27,7 @@ QString StationName();
 struct CityMapLook {
     bool labels = true;         // place names and the map's own title
     bool compass = true;
-    double landmarkScale = 1.0; // the title enlarges the landmarks a little
+    bool landmarks = true;      // the title stands them up on the map itself
 };
 
 // Paints the whole map into the rectangle (0, 0)–(250, 250) of the painter's
