@@ -72,6 +72,43 @@ void Sky(QPainter& p) {
     }
 }
 
+// Far-off silhouettes on the horizon: the five-storey pagoda on the eastern
+// slopes and the city's slender white tower by the station.
+void Skyline(QPainter& p) {
+    const QColor far(150, 170, 196);
+    p.setPen(Qt::NoPen);
+    p.setBrush(far);
+    const QPointF pagoda(312, kHorizon - 14);
+    for (int i = 0; i < 5; ++i) {
+        const double y = pagoda.y() - i * 6.0, w = 11 - i * 1.2;
+        QPainterPath roof;
+        roof.moveTo(pagoda.x() - w, y);
+        roof.quadTo(pagoda.x() - w * 0.5, y - 2.5, pagoda.x() - w * 0.4, y - 3.5);
+        roof.lineTo(pagoda.x() + w * 0.4, y - 3.5);
+        roof.quadTo(pagoda.x() + w * 0.5, y - 2.5, pagoda.x() + w, y);
+        roof.closeSubpath();
+        p.drawPath(roof);
+        p.drawRect(QRectF(pagoda.x() - w * 0.45, y - 0.5, w * 0.9, 3.5));
+    }
+    p.drawRect(QRectF(pagoda.x() - 0.6, pagoda.y() - 38, 1.2, 10));
+    const QPointF tower(118, kHorizon + 2);
+    p.setBrush(QColor(236, 238, 244));
+    p.drawRect(QRectF(tower.x() - 4, tower.y() - 34, 8, 34));
+    p.drawEllipse(QPointF(tower.x(), tower.y() - 38), 6.5, 4.2);
+    p.drawRect(QRectF(tower.x() - 1, tower.y() - 50, 2, 10));
+    p.setBrush(QColor(230, 90, 60));
+    p.drawEllipse(QPointF(tower.x(), tower.y() - 38), 6.5, 1.2);
+}
+
+// Darkens the corners a little, drawing the eye to the middle.
+void Vignette(QImage& img) {
+    QPainter p(&img);
+    QRadialGradient g(QPointF(kTitle / 2.0, kTitle / 2.0), kTitle * 0.75);
+    g.setColorAt(0.6, QColor(60, 30, 20, 0));
+    g.setColorAt(1, QColor(60, 30, 20, 70));
+    p.fillRect(img.rect(), g);
+}
+
 void Ground(QPainter& p) {
     // the map painted large, then laid down in perspective
     QImage flat = Canvas(2 * kMapSize, 2 * kMapSize, Qt::white);
@@ -188,6 +225,7 @@ QImage Title() {
     QPainter p(&img);
     Smooth(p);
     Sky(p);
+    Skyline(p);
     Ground(p);
     Landmarks(p);
     // the bus on its way along a street in the middle distance
@@ -204,6 +242,7 @@ QImage Title() {
     Lettering(p);
     Flourishes(p);
     p.end();
+    Vignette(img);
     return img.convertToFormat(QImage::Format_RGB32);
 }
 
