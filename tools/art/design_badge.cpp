@@ -21,7 +21,7 @@ struct Season {
 };
 
 const Season kSeasons[4] = {
-    {{255, 236, 242}, {255, 252, 246}, {214, 92, 134}, {222, 84, 128}},
+    {{255, 210, 226}, {255, 246, 240}, {214, 92, 134}, {222, 84, 128}},
     {{214, 240, 250}, {250, 254, 255}, {36, 112, 186}, {40, 104, 186}},
     {{255, 214, 120}, {250, 160, 70}, {160, 56, 20}, {176, 50, 26}},
     {{226, 236, 252}, {255, 255, 255}, {58, 84, 156}, {56, 82, 164}},
@@ -82,7 +82,7 @@ void Motifs(QPainter& p, int season) {
             PaintBranch(p, QPointF(-4, 20), -8, 70, 4.2, QColor(96, 56, 50), 5, 1);
             for (const auto& [c, s] : {std::pair{QPointF(16, 17), 7.0}, {QPointF(31, 11), 6.0}, {QPointF(47, 15), 7.5},
                                        {QPointF(62, 21), 6.5}, {QPointF(22, 65), 6.5}, {QPointF(57, 65), 7.0}})
-                PaintBlossom(p, c, s, c.x() * 7, QColor(240, 120, 160));
+                PaintBlossom(p, c, s * 1.1, c.x() * 7, QColor(232, 84, 136));
             PaintPetal(p, QPointF(38, 68), 3, 40, QColor(246, 160, 186));
             PaintPetal(p, QPointF(70, 32), 3, -30, QColor(246, 160, 186));
             break;
@@ -101,11 +101,11 @@ void Motifs(QPainter& p, int season) {
             MorningGlory(p, QPointF(52, 14), 7, QColor(170, 80, 190));
             break;
         case 2:
-            PaintMaple(p, QPointF(20, 18), 9, -20, QColor(220, 50, 30));
-            PaintMaple(p, QPointF(40, 12), 8, 10, QColor(236, 120, 30));
-            PaintMaple(p, QPointF(60, 19), 9, 30, QColor(200, 40, 30));
-            PaintMaple(p, QPointF(24, 66), 7, 160, QColor(240, 150, 40));
-            PaintMaple(p, QPointF(56, 67), 8, -150, QColor(214, 60, 30));
+            PaintMaple(p, QPointF(19, 20), 11, -20, QColor(220, 50, 30));
+            PaintMaple(p, QPointF(40, 13), 10, 10, QColor(176, 28, 36));
+            PaintMaple(p, QPointF(61, 21), 11, 30, QColor(200, 40, 30));
+            PaintMaple(p, QPointF(25, 66), 8.5, 160, QColor(196, 40, 24));
+            PaintMaple(p, QPointF(55, 67), 9.5, -150, QColor(166, 26, 40));
             break;
         case 3:
             for (const auto& [c, s] : {std::pair{QPointF(20, 18), 5.0}, {QPointF(40, 11), 4.0}, {QPointF(60, 18), 5.5},

@@ -125,12 +125,12 @@ QImage Bus(int frame) {
 
     // exhaust: a small fresh puff, or a bigger one drifting off behind
     if (second) {
-        Puff(p, QPointF(112.0, 47.0), 5.0, 225);
-        Puff(p, QPointF(117.8, 39.5), 2.8, 150);
+        Puff(p, QPointF(112.5, 46.5), 5.8, 225);
+        Puff(p, QPointF(118.2, 37.5), 2.8, 150);
     } else {
-        Puff(p, QPointF(110.0, 50.0), 3.2, 240);
-        Puff(p, QPointF(115.6, 44.0), 4.0, 175);
-        Puff(p, QPointF(118.8, 37.0), 1.9, 110);
+        Puff(p, QPointF(110.0, 49.5), 3.6, 240);
+        Puff(p, QPointF(115.8, 42.5), 4.6, 175);
+        Puff(p, QPointF(119.0, 35.0), 1.9, 110);
     }
 
     p.save();
