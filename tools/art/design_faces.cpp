@@ -14,8 +14,8 @@ void PaintMihoFace(QPainter& p, const QRectF& box) {
     p.translate(box.topLeft());
     p.scale(box.width() / 16.0, box.height() / 16.0);
     const QColor ink(70, 40, 24);
-    const QColor hair(150, 84, 40);
-    const QColor skin(255, 226, 200);
+    const QColor hair(100, 54, 42);  // her dark brown hair, as in every scene
+    const QColor skin(250, 220, 196);
 
     // the ponytail swinging out to the upper right, tied with the yellow band
     QPainterPath tail;
