@@ -98,6 +98,23 @@ private slots:
         }
     }
 
+    // Tab walks the map button, the first nine places, the map, then the tenth.
+    void focusOrder() {
+        Form1& f = form1();
+        f.cmdMap->show();
+        f.Picture1->show();
+        for (VbButton* b : f.Command1) b->show();
+        QList<QWidget*> expected{f.cmdMap};
+        for (int i = 0; i < 9; ++i) expected << f.Command1[i];
+        expected << f.Picture1 << f.Command1[9];
+        QList<QWidget*> walked{f.cmdMap};
+        for (QWidget* w = f.cmdMap->nextInFocusChain(); walked.size() < expected.size() && w != f.cmdMap;
+             w = w->nextInFocusChain())
+            if (expected.contains(w)) walked << w;
+        QCOMPARE(walked, expected);
+        f.Picture1->hide();
+    }
+
     // The map opened while choosing stays open until the loop hides it.
     void mapStaysOpenAfterTheChoice() {
         Form1& f = form1();
