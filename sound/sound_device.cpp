@@ -3,12 +3,10 @@
 #include "sound/vk_midi.h"
 #include "sound/vk_wav.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
-#include <atomic>
 
 namespace {
 
@@ -20,21 +18,6 @@ constexpr int kBufferFrames = 1024;
 
 bool attempted = false;
 bool mixerOpen = false;
-int outputFrequency = kFrequency;
-int bytesPerFrame = 4;
-
-// Written by the audio thread after each mix, read by the game's thread.
-std::atomic<bool> clockRunning{false};
-std::atomic<long long> framesCounted{0};
-
-// Without an output the piece's time is kept on the monotonic clock.
-QElapsedTimer wallClock;
-qint64 wallMillis = 0;
-
-void SDLCALL CountMixedFrames(void*, Uint8*, int len) {
-    if (clockRunning.load(std::memory_order_relaxed))
-        framesCounted.fetch_add(len / bytesPerFrame, std::memory_order_relaxed);
-}
 
 bool TryOpenMixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -56,14 +39,7 @@ bool OpenSoundDevice() {
         mixerOpen = TryOpenMixer();
     }
     if (!mixerOpen) return false;
-
-    int frequency = kFrequency, channels = kChannels;
-    Uint16 format = MIX_DEFAULT_FORMAT;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    outputFrequency = frequency;
-    bytesPerFrame = channels * int(SDL_AUDIO_BITSIZE(format) / 8);
     Mix_Init(MIX_INIT_MID);
-    Mix_SetPostMix(CountMixedFrames, nullptr);
     return true;
 }
 
@@ -77,7 +53,6 @@ void ShutdownSound() {
     StopMidi();
     StopWave();
     if (mixerOpen) {
-        Mix_SetPostMix(nullptr, nullptr);
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -97,30 +72,4 @@ QString UsableSoundFont() {
     const QByteArray head = file.read(12);
     if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "sfbk") return {};
     return path;
-}
-
-void MusicClock::Start() {
-    clockRunning = false;
-    framesCounted = 0;
-    wallMillis = 0;
-    Resume();
-}
-
-void MusicClock::Pause() {
-    if (!mixerOpen && clockRunning && wallClock.isValid()) wallMillis += wallClock.elapsed();
-    clockRunning = false;
-}
-
-void MusicClock::Resume() {
-    if (!mixerOpen) wallClock.start();
-    clockRunning = true;
-}
-
-void MusicClock::Stop() { Pause(); }
-
-double MusicClock::Seconds() {
-    if (mixerOpen) return double(framesCounted.load()) / outputFrequency;
-    qint64 millis = wallMillis;
-    if (clockRunning && wallClock.isValid()) millis += wallClock.elapsed();
-    return millis / 1000.0;
 }

@@ -17,15 +17,3 @@ void ShutdownSound();
 // The soundfont for MIDI: $TSUGEMI_SOUNDFONT, or the Debian General MIDI
 // font. Empty when the file is missing or is not a SoundFont (RIFF "sfbk").
 QString UsableSoundFont();
-
-// How long the current piece has sounded, counted in audio frames that went
-// out through the mixer (or on the monotonic clock when there is no output).
-// Paused time does not count.
-class MusicClock {
-public:
-    static void Start();
-    static void Pause();
-    static void Resume();
-    static void Stop();
-    static double Seconds();
-};

@@ -5,6 +5,7 @@
 #include "sound/sound_files.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <SDL2/SDL_mixer.h>
 
 QString currentMusic;
@@ -17,6 +18,27 @@ constexpr qint64 kLargestPiece = 8 * 1024 * 1024;
 // this quickly.
 constexpr int kTailFadeMs = 300;
 
+// How long the open piece has been playing, paused time left out. The
+// monotonic clock, not the audio frames: SDL's silent "dummy" driver takes
+// frames more slowly than real time on a busy machine, and a real sound card
+// takes them at the clock's pace anyway.
+class PlayClock {
+public:
+    void start() { heldMillis_ = 0; running_.start(); }
+    void hold() {
+        if (running_.isValid()) heldMillis_ += running_.elapsed();
+        running_.invalidate();
+    }
+    void goOn() { running_.start(); }
+    double seconds() const {
+        return (heldMillis_ + (running_.isValid() ? running_.elapsed() : 0)) / 1000.0;
+    }
+
+private:
+    QElapsedTimer running_;
+    qint64 heldMillis_ = 0;
+};
+
 enum class PieceState { Closed, Playing, Paused, Ended };
 
 // The one open piece. `music` is null when the piece is kept silently (no
@@ -25,6 +47,7 @@ struct OpenPiece {
     PieceState state = PieceState::Closed;
     Mix_Music* music = nullptr;
     double seconds = 0;
+    PlayClock clock;
 };
 OpenPiece piece;
 
@@ -35,15 +58,13 @@ OpenPiece piece;
 void NoticeEnd() {
     if (piece.state != PieceState::Playing) return;
     const bool synthStopped = piece.music && !Mix_PlayingMusic();
-    if (MusicClock::Seconds() < piece.seconds && !synthStopped) return;
+    if (piece.clock.seconds() < piece.seconds && !synthStopped) return;
     piece.state = PieceState::Ended;
-    MusicClock::Stop();
     if (piece.music && !synthStopped) Mix_FadeOutMusic(kTailFadeMs);
 }
 
 // Silences the open piece and forgets it; hands back its music to free.
 Mix_Music* SilencePiece() {
-    MusicClock::Stop();
     Mix_Music* music = piece.music;
     if (music) Mix_HaltMusic();
     piece = OpenPiece{};
@@ -77,8 +98,8 @@ void PlayMidi(const QString& fileName) {
         Mix_FreeMusic(music);
         music = nullptr;
     }
-    piece = OpenPiece{PieceState::Playing, music, *seconds};
-    MusicClock::Start();
+    piece = OpenPiece{PieceState::Playing, music, *seconds, {}};
+    piece.clock.start();
 }
 
 void StopMidi() {
@@ -97,13 +118,13 @@ void KeepMusicPlaying() {
 void PauseMidi() {
     if (!MidiPlaying() || piece.state != PieceState::Playing) return;
     if (piece.music) Mix_PauseMusic();
-    MusicClock::Pause();
+    piece.clock.hold();
     piece.state = PieceState::Paused;
 }
 
 void ResumeMidi() {
     if (piece.state != PieceState::Paused) return;
     if (piece.music) Mix_ResumeMusic();
-    MusicClock::Resume();
+    piece.clock.goOn();
     piece.state = PieceState::Playing;
 }
