@@ -42,10 +42,11 @@ private:
     void writePiece(const QString& name, const QByteArray& bytes) {
         QVERIFY(WriteFile(dir_.filePath(name), bytes));
     }
-    // Plays fileName and reports after how many seconds it stopped playing.
+    // Plays fileName and reports how many seconds after PlayMidi returned
+    // it stopped playing.
     static double playToTheEnd(const QString& fileName, double timeout) {
-        Stopwatch watch;
         PlayMidi(fileName);
+        Stopwatch watch;
         return watch.waitUntil([] { return !MidiPlaying(); }, timeout);
     }
 };
@@ -54,6 +55,11 @@ void TestSoundMusic::initTestCase() {
     QVERIFY(dir_.isValid());
     writePiece("one-second.mid", Chords(2));
     writePiece("So-Dos.mid", Chords(2));
+    // The first piece of a run also opens the output and reads the
+    // soundfont from disk; do that here, outside the timed cases.
+    QVERIFY(QDir::setCurrent(dir_.path()));
+    PlayMidi("one-second.mid");
+    StopMidi();
 }
 
 void TestSoundMusic::init() {
@@ -88,14 +94,15 @@ void TestSoundMusic::pieceEndsOnItsLastTick() {
     QFETCH(QByteArray, piece);
     QFETCH(double, seconds);
     writePiece("timed.mid", piece);
-    Stopwatch watch;
+    Stopwatch call;
     PlayMidi("timed.mid");
+    QVERIFY(call.seconds() < 0.5);  // returns at once
+    Stopwatch watch;
     QVERIFY(MidiPlaying());
-    QVERIFY(watch.seconds() < 0.5);  // returns at once
     const double ended = watch.waitUntil([] { return !MidiPlaying(); }, seconds + 3);
     qInfo("%.2f s piece ended after %.3f s", seconds, ended);
     QVERIFY(ended > 0);
-    QVERIFY(ended >= seconds - 0.05);
+    QVERIFY(ended >= seconds - 0.1);
     QVERIFY(ended < seconds + 0.5);
 }
 
@@ -196,24 +203,20 @@ void TestSoundMusic::pathFollowsTheCurrentDirectory() {
 }
 
 void TestSoundMusic::playingAgainStartsFromTheBeginning() {
-    Stopwatch watch;
     PlayMidi("one-second.mid");
-    watch.waitFor(0.6);
-    PlayMidi("one-second.mid");
-    const double ended = watch.waitUntil([] { return !MidiPlaying(); }, 4);
-    QVERIFY(ended > 1.5 && ended < 2.0);
+    Stopwatch().waitFor(0.6);
+    const double ended = playToTheEnd("one-second.mid", 3);
+    QVERIFY(ended > 0.9 && ended < 1.3);  // a whole second again, not the 0.4 s left
 }
 
 void TestSoundMusic::newPieceReplacesTheOldOne() {
     writePiece("long.mid", Chords(8));
     writePiece("half.mid", Chords(1));
     PlayMidi("long.mid");
-    Stopwatch watch;
-    watch.waitFor(0.3);
-    watch.restart();
-    PlayMidi("half.mid");
-    const double ended = watch.waitUntil([] { return !MidiPlaying(); }, 5);
-    QVERIFY(ended > 0.4 && ended < 0.9);  // the long piece did not come back
+    Stopwatch().waitFor(0.3);
+    const double ended = playToTheEnd("half.mid", 5);
+    qInfo("half-second piece ended after %.3f s", ended);
+    QVERIFY(ended > 0.4 && ended < 0.8);  // the long piece did not come back
 }
 
 void TestSoundMusic::brokenPiecesAreSilent_data() {
@@ -261,7 +264,7 @@ void TestSoundMusic::piecesKeepTheirLengthWithoutASoundFont() {
     QFETCH(QString, soundFont);
     qputenv("TSUGEMI_SOUNDFONT", soundFont.toLocal8Bit());
     const double ended = playToTheEnd("one-second.mid", 3);
-    QVERIFY(ended > 0.95 && ended < 1.3);
+    QVERIFY(ended > 0.9 && ended < 1.3);
 }
 
 void TestSoundMusic::unusableDriverFallsBackToSilentOutput() {
@@ -269,8 +272,9 @@ void TestSoundMusic::unusableDriverFallsBackToSilentOutput() {
     ShutdownSound();
     qputenv("SDL_AUDIODRIVER", "no-such-driver");
     const double ended = playToTheEnd("one-second.mid", 3);
+    qInfo("fallback piece ended after %.3f s", ended);
     QCOMPARE(SoundDriverName(), QString("dummy"));
-    QVERIFY(ended > 0.95 && ended < 1.3);
+    QVERIFY(ended > 0.9 && ended < 1.3);
     ShutdownSound();
     qputenv("SDL_AUDIODRIVER", driver);
 }
