@@ -15,3 +15,8 @@ void StopMidi();
 bool MidiPlaying();
 // Starts currentMusic when nothing is playing.
 void KeepMusicPlaying();
+
+// Holds the open piece where it is; it still counts as playing.
+void PauseMidi();
+// Goes on with a paused piece from where it was held.
+void ResumeMidi();

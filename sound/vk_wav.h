@@ -4,3 +4,8 @@
 #include <QString>
 
 void PlayWave(const QString& fileName);
+
+// Cuts off the wave still playing, if any.
+void StopWave();
+// True while a wave sounds.
+bool WavePlaying();
