@@ -36,6 +36,7 @@ QList<int> Ints(const QString& s) {
 // "lucky", "unlucky", "ordinary" or "none", from the state recorded at the station.
 QString Reunion(const QMap<QString, QString>& st) {
     const QList<int> miho = Ints(st["mihoRoute"]), player = Ints(st["playerRoute"]);
+    if (miho.size() < 7 || player.size() < 7) return "no state recorded";
     for (int v = 1; v <= 6; ++v)
         if (miho.value(v) >= 0 && miho.value(v) == player.value(v)) {
             if (player[v] == st["lucky"].toInt()) return "lucky";
