@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "landmarks.h"
+#include "landmarks_buildings.h"
 
 namespace landmarks {
 
@@ -65,6 +66,10 @@ void PaintArashiyama(QPainter& p, const Light& light) {
     Water(p, river, light, 21);
     Reflect(p, river, 103, light, [&] { p.setPen(Qt::NoPen); p.setBrush(QColor(80, 124, 84, 80)); p.drawPath(mountain); });
     Bridge(p, 112, light);
+    if (light.Late()) {
+        // a few people crossing the bridge on their way home
+        for (qreal x : {58.0, 66.0, 150.0, 204.0}) Silhouette(p, QPointF(x, 110 - 3.0 * std::sin(M_PI * x / 254.0)), 9, QColor(84, 64, 76, 220));
+    }
 
     // the near bank: a strip of grass and the sandy riverside path
     QPainterPath bank;
@@ -84,6 +89,7 @@ void PaintArashiyama(QPainter& p, const Light& light) {
     Hatch(p, path, QColor(190, 160, 120, 70), 7, 4, 0.6);
     Pebbles(p, path, 160, QColor(184, 160, 126), 34);
     GrassTufts(p, bank.subtracted(path), 40, QColor(104, 140, 70), 35);
+    LongShadows(p, bank, light, 36, 6);
     // a few stones along the water's edge
     Rng rng(33);
     for (qreal x = 4; x < 254; x += rng.Range(14, 26))

@@ -115,7 +115,7 @@ void PaintSilverPavilion(QPainter& p, const Light& light) {
     }
     p.restore();
     Shape(p, Rect(-4, 125, 262, 3), QColor(150, 140, 126), 0.7);
-    SandCone(p, 190, 156, light);
+    SandCone(p, 208, 156, light);
     // the garden path in front, edged with moss
     QPainterPath moss = Poly({QPointF(-4, 186), QPointF(258, 182), QPointF(258, 200), QPointF(-4, 204)});
     Shape(p, moss, QColor(120, 150, 84), 0.9);
@@ -123,6 +123,7 @@ void PaintSilverPavilion(QPainter& p, const Light& light) {
     QPainterPath path = Poly({QPointF(-4, 200), QPointF(258, 196), QPointF(258, 258), QPointF(-4, 258)});
     Shape(p, path, QColor(214, 196, 160), 0.9);
     Pebbles(p, path, 140, QColor(184, 164, 128), 146);
+    LongShadows(p, path.united(moss), light, 147, 5);
     for (qreal x = 20; x < 254; x += 46) {
         Shape(p, Ellipse(QPointF(x, 222 + 10 * std::sin(x)), 12, 5), QColor(182, 176, 164), 0.8);
     }

@@ -83,6 +83,11 @@ void PaintKamogawa(QPainter& p, const Light& light) {
     Stroke(p, QPolygonF({QPointF(108, 102), QPointF(-4, 166)}), 3.0, QColor(226, 210, 170), 0.3);
     Stroke(p, QPolygonF({QPointF(150, 102), QPointF(258, 162)}), 3.0, QColor(226, 210, 170), 0.3);
     banks();
+    if (light.Late()) {
+        Silhouette(p, QPointF(88, 114), 9, QColor(84, 64, 76, 220));
+        Silhouette(p, QPointF(176, 114), 8, QColor(84, 64, 76, 220));
+        Silhouette(p, QPointF(183, 116), 9, QColor(84, 64, 76, 220));
+    }
 
     // the line of stepping stones, turtles among plain ones
     int i = 0;
@@ -107,6 +112,7 @@ void PaintKamogawa(QPainter& p, const Light& light) {
     Shape(p, path, QColor(224, 206, 168), 0.9);
     Pebbles(p, path, 120, QColor(190, 168, 130), 63);
     Petals(p, QRectF(0, 120, 254, 130), 26, QColor(246, 206, 214), 64);
+    LongShadows(p, grass, light, 65, 6);
 }
 
 }  // namespace landmarks

@@ -114,6 +114,7 @@ void PaintGoldenPavilion(QPainter& p, const Light& light) {
     QPainterPath shore = Poly({QPointF(-4, 198), QPointF(258, 194), QPointF(258, 258), QPointF(-4, 258)});
     Shape(p, shore, QColor(226, 216, 194), 1.0);
     Pebbles(p, shore, 200, QColor(196, 184, 160), 127);
+    LongShadows(p, shore, light, 128, 5);
     for (qreal x = -2; x < 258; x += 8) {
         const qreal y = 198 - x * 0.016;
         Stroke(p, QPointF(x, y - 2), QPointF(x + 8, y - 9), 1.4, QColor(176, 150, 100), 0.1);

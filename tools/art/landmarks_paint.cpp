@@ -386,6 +386,34 @@ void Shadow(QPainter& p, QPointF foot, qreal width, qreal height, const Light& l
     p.restore();
 }
 
+void LongShadows(QPainter& p, const QPainterPath& ground, const Light& light, uint32_t seed, int count) {
+    if (!light.Late()) return;
+    const QRectF r = ground.boundingRect();
+    Rng rng(seed);
+    const QPointF dir = light.shadowPerHeight / std::hypot(light.shadowPerHeight.x(), light.shadowPerHeight.y());
+    QColor c = ShadowColour(light);
+    c.setAlpha(110);
+    p.save();
+    p.setClipPath(ground, Qt::IntersectClip);
+    p.setCompositionMode(QPainter::CompositionMode_Multiply);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    for (int i = 0; i < count; ++i) {
+        const QPointF start(r.left() - 4, rng.Range(r.top(), r.bottom()));
+        const qreal len = rng.Range(120, 300);
+        const qreal w = rng.Range(3, 8) * (0.6 + (start.y() - r.top()) / std::max<qreal>(1, r.height()));
+        const QPointF n(-dir.y(), dir.x());
+        QPainterPath band;
+        band.moveTo(start - n * w);
+        band.lineTo(start + dir * len - n * w * 0.5);
+        band.quadTo(start + dir * (len + w), start + dir * len + n * w * 0.5);
+        band.lineTo(start + n * w);
+        band.closeSubpath();
+        p.drawPath(Wobbly(band, 0.8));
+    }
+    p.restore();
+}
+
 QPainterPath TempleRoof(qreal cx, qreal eaveY, qreal hw, qreal h, qreal upturn, qreal ridgeHalf) {
     QPainterPath path;
     path.moveTo(cx - hw, eaveY - upturn);

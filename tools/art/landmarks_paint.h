@@ -83,6 +83,9 @@ void Woods(QPainter& p, const QPainterPath& hillside, const Light& light, uint32
 void TreeLine(QPainter& p, qreal x0, qreal x1, qreal baseY, qreal height, const QColor& leaf, uint32_t seed);
 // A shadow on the ground under something of the given width and height.
 void Shadow(QPainter& p, QPointF foot, qreal width, qreal height, const Light& light, qreal strength = 1.0);
+// Late in the day: the long shadows of trees and posts standing off to the
+// left of the picture, stretched across the ground.
+void LongShadows(QPainter& p, const QPainterPath& ground, const Light& light, uint32_t seed, int count = 5);
 // Ground shadows are painted by multiplying with this colour.
 QColor ShadowColour(const Light& light);
 

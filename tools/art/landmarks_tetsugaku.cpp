@@ -75,6 +75,11 @@ void PaintPhilosophersPath(QPainter& p, const Light& light) {
     const QPainterPath path = Poly({kVanish, kPathEdge, QPointF(258, 258), kCanalNear});
     Shape(p, path, QColor(226, 208, 170), 1.0);
     Pebbles(p, path, 200, QColor(194, 172, 134), 252);
+    LongShadows(p, path, light, 258, 6);
+    if (light.Late()) {
+        Silhouette(p, Along(QPointF(200, 258), 0.16), 7, QColor(84, 64, 76, 220));
+        Silhouette(p, Along(QPointF(220, 258), 0.2), 8, QColor(84, 64, 76, 220));
+    }
     // the canal, sunk between stone walls
     const QPainterPath canal = Poly({kVanish, kCanalNear, QPointF(-4, 258), kCanalFar});
     Shape(p, canal, QColor(170, 160, 146), 1.0);

@@ -65,7 +65,7 @@ void PaintToji(QPainter& p, const Light& light) {
     Pillars(p, 4, 76, 6, 140, 158, 3, QColor(190, 84, 56));
     Roof(p, 40, 140, 62, 26, 6, 30, TiledRoof(), light);
     TreeLine(p, -6, 262, 160, 22, QColor(84, 126, 80), 284);
-    const qreal cx = 160, base = 154;
+    const qreal cx = 176, base = 154;
     Pagoda(p, cx, base, light);
     Shape(p, Rect(cx - 30, base - 1, 60, 5), QColor(196, 188, 172), 0.9);
     // lawn and the gourd-shaped pond before the pagoda
@@ -83,6 +83,8 @@ void PaintToji(QPainter& p, const Light& light) {
     QPainterPath gravel = Poly({QPointF(-4, 204), QPointF(258, 200), QPointF(258, 258), QPointF(-4, 258)});
     Shape(p, gravel, QColor(228, 216, 190), 1.0);
     Pebbles(p, gravel, 180, QColor(196, 180, 150), 288);
+    LongShadows(p, gravel, light, 290, 5);
+    if (light.Late()) Silhouette(p, QPointF(120, 160), 10, QColor(84, 64, 76, 220));
     GrassTufts(p, lawn.subtracted(gravel).subtracted(pond), 50, QColor(104, 140, 70), 289);
 }
 

@@ -125,6 +125,7 @@ void PaintYasakaShrine(QPainter& p, const Light& light) {
         // veranda edge and the stone forecourt
         Shape(p, Rect(-4, 196, 262, 8), QColor(134, 96, 70), 0.9);
         StonePaving(p, Rect(-4, 204, 262, 54), 120, QColor(200, 190, 176), 91);
+        LongShadows(p, Rect(-4, 204, 262, 54), light, 92, 4);
         for (qreal x : {16.0, 238.0}) Shadow(p, QPointF(x, 205), 12, 60, light, 0.7);
         PaintBellAndRope(p, 127, 110, 178, light);
         return;
