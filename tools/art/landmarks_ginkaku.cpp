@@ -88,15 +88,8 @@ void SandCone(QPainter& p, qreal cx, qreal bottom, const Light& light) {
 
 void PaintSilverPavilion(QPainter& p, const Light& light) {
     Sky(p, light, 90);
-    Sun(p, light);
     Cloud(p, QPointF(200, 18), 50, light, 141);
-    QPainterPath hill;
-    hill.moveTo(-4, 56);
-    hill.cubicTo(60, 20, 150, 26, 200, 40);
-    hill.cubicTo(230, 48, 250, 46, 258, 44);
-    hill.lineTo(258, 140);
-    hill.lineTo(-4, 140);
-    hill.closeSubpath();
+    const QPainterPath hill = UnderCurve({{-4, 56}, {60, 20}, {150, 26}, {200, 40}, {230, 48}, {250, 46}, {258, 44}}, 140);
     Shape(p, hill, QColor(70, 110, 78), 1.0);
     Woods(p, hill, light, 142, false);
     // clipped shrubs and a camellia hedge at the foot of the hill

@@ -63,17 +63,11 @@ void Hall(QPainter& p, const Light& light) {
 
 void PaintKiyomizuTemple(QPainter& p, const Light& light) {
     Sky(p, light, 150);
-    Sun(p, light);
     Cloud(p, QPointF(200, 28), 62, light, 103);
     Cloud(p, QPointF(150, 60), 34, light, 104);
     DistantCity(p, light);
     // the wooded cliff the hall stands on
-    QPainterPath cliff;
-    cliff.moveTo(-4, 80);
-    cliff.cubicTo(40, 86, 100, 110, 130, 160);
-    cliff.lineTo(130, 258);
-    cliff.lineTo(-4, 258);
-    cliff.closeSubpath();
+    const QPainterPath cliff = UnderCurve({{-4, 80}, {40, 86}, {100, 110}, {130, 160}}, 258);
     Shape(p, cliff, QColor(90, 128, 84), 0.9);
     Stage(p, light);
     Hall(p, light);

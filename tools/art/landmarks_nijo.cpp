@@ -86,7 +86,6 @@ void Gate(QPainter& p, const Light& light) {
 
 void PaintNijoCastle(QPainter& p, const Light& light) {
     Sky(p, light, 120);
-    Sun(p, light);
     Cloud(p, QPointF(48, 26), 56, light, 161);
     Cloud(p, QPointF(222, 18), 44, light, 162);
     // pines of the castle grounds behind the walls

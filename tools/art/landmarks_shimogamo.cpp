@@ -117,8 +117,7 @@ void HangingLantern(QPainter& p, QPointF top, const Light& light) {
 void PaintShimogamoShrine(QPainter& p, const Light& light) {
     if (light.Late()) {
         Sky(p, light, 90);
-        Sun(p, light);
-        for (int i = 0; i < 3; ++i) {
+            for (int i = 0; i < 3; ++i) {
             Trunk(p, 8 + i * 16, 12, 0, 200, light, 210 + i);
             Trunk(p, 246 - i * 16, 12, 0, 200, light, 220 + i);
         }

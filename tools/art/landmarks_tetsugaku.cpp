@@ -59,8 +59,7 @@ void BlossomCeiling(QPainter& p, const Light& light) {
 
 void PaintPhilosophersPath(QPainter& p, const Light& light) {
     Sky(p, light, 116);
-    Sun(p, light);
-    Hills(p, 114, 40, light.Late() ? QColor(150, 136, 150) : QColor(112, 150, 124), 251, 1.0);
+    Hills(p, 114, 40, FarHillColour(light, 0.8), 251, 1.0);
     // left bank beyond the canal
     Shape(p, Poly({QPointF(-4, 112), kVanish, kCanalFar}), QColor(134, 166, 96), 0.9);
     // the right side: a verge of grass and the low roofs of houses

@@ -56,10 +56,9 @@ void Pagoda(QPainter& p, qreal cx, qreal base, const Light& light) {
 
 void PaintToji(QPainter& p, const Light& light) {
     Sky(p, light, 160);
-    Sun(p, light);
     Cloud(p, QPointF(58, 30), 64, light, 281);
     Cloud(p, QPointF(226, 70), 40, light, 282);
-    Hills(p, 150, 24, light.Late() ? QColor(156, 136, 160) : QColor(132, 164, 172), 283, 0.8);
+    Hills(p, 150, 24, FarHillColour(light), 283, 0.8);
     // the great hall's roof, low on the left behind the trees
     Shape(p, Rect(-2, 138, 84, 20), QColor(120, 84, 62), 0.9);
     Pillars(p, 4, 76, 6, 140, 158, 3, QColor(190, 84, 56));

@@ -88,8 +88,7 @@ void PaintYasakaShrine(QPainter& p, const Light& light) {
     if (light.Late()) {
         // the offering hall, hung with rows of lit lanterns
         Sky(p, light, 60);
-        Sun(p, light);
-        Shape(p, Rect(-4, 56, 262, 44), QColor(110, 74, 56), 0.9);
+            Shape(p, Rect(-4, 56, 262, 44), QColor(110, 74, 56), 0.9);
         Shape(p, Rect(-4, 96, 262, 104), QColor(92, 62, 48), 1.0);
         // lattice doors at the back of the hall, a bamboo blind and the white curtain
         for (qreal x = 30; x < 230; x += 7) Stroke(p, QPointF(x, 134), QPointF(x, 196), 0.8, QColor(128, 90, 66), 0.1);
