@@ -131,6 +131,7 @@ struct ArmAim {
     bool overHead = false;   // drawn after the head (hand at the face)
     bool open = false;       // open palm (waving, surprise)
     bool fist = false;
+    bool vsign = false;      // two fingers up
 };
 
 struct PoseDef {
@@ -208,7 +209,7 @@ PoseDef PoseOf(Pose pose, bool girl) {
         d.face = Expression::Shocked;
         break;
     case Pose::Wink:
-        d.right = {{13, -87}, {1, 1}, true};
+        d.right = {{14, -86}, {1, 1}, true, false, false, true};
         d.left = {{-12, -50}, {-1, -0.5}};
         d.face = Expression::Wink;
         break;
@@ -246,7 +247,6 @@ struct Ctx {
     qreal bodyDy; // the upper body drops this much when sitting
 };
 
-QColor Hi(const QColor& c) { return Shade(c, -0.35); }
 
 // ---- face -------------------------------------------------------------------------------
 
@@ -377,7 +377,7 @@ void Brows(const Ctx& c, qreal dx, Expression ex) {
     p.save();
     p.setPen(QPen(Shade(c.d.hair, 0.2), 0.75, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
-    qreal y = -90.2, tiltIn = 0;  // tiltIn > 0: inner ends lower (cross), < 0: inner ends higher (worried)
+    qreal y = c.d.hairStyle == Hair::Capped ? -89.0 : -90.2, tiltIn = 0;  // tiltIn > 0: inner ends lower (cross), < 0: inner ends higher (worried)
     switch (ex) {
     case Expression::Surprised:
     case Expression::Shocked: y = -91.8; break;
@@ -586,14 +586,15 @@ void HairFront(const Ctx& c) {
     const qreal dx = c.side ? -1.6 : 0;  // the parting follows the turn of the head
     auto withShine = [&](const QPainterPath& path) {
         Outlined(p, path, hair, lw);
-        // the glossy band across the crown
+        // the glossy crescent of light across the crown
         p.save();
         p.setClipPath(path);
-        p.setPen(QPen(Hi(hair), 1.5, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
+        p.setPen(Qt::NoPen);
+        p.setBrush(WithAlpha(Mix(hair, QColor(255, 246, 236), 0.3), 170));
         QPainterPath band;
-        band.moveTo(-7 + dx, -95.5);
-        band.quadTo(dx, -98.5, 7 + dx, -95.5);
+        band.moveTo(-8 + dx, -94.2);
+        band.quadTo(dx, -99.6, 8 + dx, -94.2);
+        band.quadTo(dx, -97.4, -8 + dx, -94.2);
         p.drawPath(band);
         p.restore();
     };
@@ -769,6 +770,12 @@ void Legs(const Ctx& c) {
         for (int s : {-1, 1}) {
             QPainterPath leg = Poly({{s * hipX, hipY}, {s * (hipX + 0.6), hipY + 5}, {s * (hipX + 0.4), -3}});
             Limb(p, leg, width, legColor, c.lw);
+        }
+        // the knees, coming toward us
+        for (int s : {-1, 1}) {
+            QPainterPath knee;
+            knee.addEllipse(QPointF(s * (hipX + 0.5), hipY + 2.5), width * 0.62, width * 0.55);
+            Outlined(p, knee, legColor, c.lw);
         }
         Shoe(c, {-hipX - 0.4, 0}, true);
         Shoe(c, {hipX + 0.4, 0}, false);
@@ -957,10 +964,23 @@ void Garments(const Ctx& c) {
 
 // ---- arms and held things --------------------------------------------------------------------
 
-void Hand(const Ctx& c, QPointF at, bool open, bool fist, QPointF dir) {
+void Hand(const Ctx& c, QPointF at, bool open, bool fist, QPointF dir, bool vsign = false) {
     QPainter& p = c.p;
     const qreal r = 2.3;
     QPainterPath h;
+    if (vsign) {
+        h.addEllipse(at, r, r);
+        for (qreal a : {-14.0, 12.0}) {
+            QPainterPath f;
+            f.addRoundedRect(QRectF(-0.8, -6.2, 1.6, 6.2), 0.8, 0.8);
+            QTransform t;
+            t.translate(at.x(), at.y() - 0.8);
+            t.rotate(a);
+            h = h.united(t.map(f));
+        }
+        Outlined(p, h, c.d.skin, c.lw);
+        return;
+    }
     if (open) {
         // a mitten with a thumb
         h.addEllipse(at, r * 1.05, r * 1.2);
@@ -1011,7 +1031,7 @@ void Arm(const Ctx& c, const ArmAim& aim, int side) {
         }
     }
     const QPointF dir = hand - elbow;
-    Hand(c, hand, aim.open, aim.fist, dir);
+    Hand(c, hand, aim.open, aim.fist, dir, aim.vsign);
 }
 
 void Can(QPainter& p, QPointF at, qreal lw, qreal tilt = 0, const QColor& body = QColor(230, 80, 60)) {
@@ -1046,16 +1066,18 @@ void Phone(QPainter& p, QPointF at, qreal lw) {
 }
 
 void FortuneSlip(QPainter& p, QPointF at, qreal lw, qreal tilt = 0) {
+    // the slip still folded into a narrow strip
     p.save();
     p.translate(at);
     p.rotate(tilt);
     QPainterPath slip;
-    slip.addRect(QRectF(-2.6, -7.5, 5.2, 15));
+    slip.addRect(QRectF(-1.6, -5.5, 3.2, 11));
     Outlined(p, slip, QColor(252, 250, 240), lw * 0.8);
-    p.setPen(QPen(QColor(200, 60, 60), 0.5));
-    p.drawRect(QRectF(-2.0, -6.8, 4.0, 13.6));
-    p.setPen(QPen(QColor(60, 40, 40), 0.5));
-    for (int i = 0; i < 4; ++i) p.drawLine(QPointF(0, -5.5 + i * 3), QPointF(0, -4 + i * 3));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(210, 60, 60));
+    p.drawRect(QRectF(-1.6 + lw * 0.4, -5.5 + lw * 0.4, 3.2 - lw * 0.8, 1.6));
+    p.setPen(QPen(QColor(200, 190, 170), 0.3));
+    p.drawLine(QPointF(-1.4, 1.2), QPointF(1.4, 0.6));
     p.restore();
 }
 
@@ -1320,7 +1342,9 @@ void DrawCharacter(QPainter& p, Who who, QPointF feet, qreal height, Pose pose, 
         return;
     }
     Ctx c{p, who, DesignOf(who), PoseOf(pose, DesignOf(who).girl), look, Expression::Auto, side, back, lw, 0};
-    if (look.mirrorPose) {
+    // holding hands reaches toward the side the character turns to
+    const bool flipForFacing = pose == Pose::HoldingHands && facing == Facing::Left;
+    if (look.mirrorPose != flipForFacing) {
         std::swap(c.pose.left, c.pose.right);
         c.pose.left.hand.rx() = -c.pose.left.hand.x();
         c.pose.left.bend.rx() = -c.pose.left.bend.x();
@@ -1360,8 +1384,8 @@ void DrawCharacter(QPainter& p, Who who, QPointF feet, qreal height, Pose pose, 
         p.save();
         p.setClipPath(face);
         p.setPen(Qt::NoPen);
-        p.setBrush(Shade(c.d.skin, 0.1));
-        p.drawEllipse(QPointF(side ? 8 : 10, -80), 4, 8);  // soft shade on the far cheek
+        p.setBrush(Shade(c.d.skin, 0.06));
+        if (side) p.drawEllipse(QPointF(9, -81), 3, 7);  // soft shade on the far cheek
         p.restore();
         Face(c);
     } else {

@@ -690,14 +690,15 @@ QFont Mincho(qreal pixelSize, bool bold) {
 
 void OutlinedText(QPainter& p, const QRectF& r, int flags, const QString& text, const QFont& font, const QColor& fill,
                   const QColor& outline, qreal outlineWidth) {
-    // lay the text out with the painter's metrics, then stroke and fill it as a path
-    p.save();
-    p.setFont(font);
-    const QRectF bound = p.boundingRect(r, flags, text);
-    QPainterPath path;
+    // lay the lines out by hand, then stroke and fill them as one path
     const QFontMetricsF fm(font);
     const QStringList lines = text.split(QLatin1Char('\n'));
-    qreal y = bound.top() + fm.ascent();
+    const qreal blockH = fm.height() + fm.lineSpacing() * (lines.size() - 1);
+    qreal y = r.top();
+    if (flags & Qt::AlignVCenter) y = r.center().y() - blockH / 2;
+    else if (flags & Qt::AlignBottom) y = r.bottom() - blockH;
+    y += fm.ascent();
+    QPainterPath path;
     for (const QString& line : lines) {
         const qreal lw = fm.horizontalAdvance(line);
         qreal x = r.left();
@@ -706,6 +707,7 @@ void OutlinedText(QPainter& p, const QRectF& r, int flags, const QString& text, 
         path.addText(QPointF(x, y), font, line);
         y += fm.lineSpacing();
     }
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(outline, outlineWidth * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);

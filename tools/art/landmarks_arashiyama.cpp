@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "landmarks.h"
+#include "landmarks_buildings.h"
 
 namespace landmarks {
 
@@ -41,18 +42,12 @@ void Bridge(QPainter& p, qreal deckY, const Light& light) {
 
 void PaintArashiyama(QPainter& p, const Light& light) {
     Sky(p, light, 110);
-    Sun(p, light);
     Cloud(p, QPointF(84, 22), 58, light, 11);
     Cloud(p, QPointF(206, 40), 40, light, 12);
-    Hills(p, 96, 34, light.Late() ? QColor(150, 130, 160) : QColor(136, 168, 176), 5, 0.8);
+    Hills(p, 96, 34, FarHillColour(light), 5, 0.8);
 
     // the mountain, rising on the right
-    QPainterPath mountain;
-    mountain.moveTo(30, 104);
-    mountain.cubicTo(60, 60, 104, 30, 150, 28);
-    mountain.cubicTo(196, 26, 232, 40, 262, 58);
-    mountain.lineTo(262, 104);
-    mountain.closeSubpath();
+    const QPainterPath mountain = UnderCurve({{30, 104}, {60, 60}, {104, 30}, {150, 28}, {196, 26}, {232, 40}, {262, 58}}, 104);
     Shape(p, mountain, QColor(88, 134, 86), 1.0, 0.6);
     Woods(p, mountain, light, 41, true);
     Stroke(p, Wobbly(mountain, 0.6).toSubpathPolygons().value(0), 1.0, Ink(), 0);
@@ -65,25 +60,20 @@ void PaintArashiyama(QPainter& p, const Light& light) {
     Water(p, river, light, 21);
     Reflect(p, river, 103, light, [&] { p.setPen(Qt::NoPen); p.setBrush(QColor(80, 124, 84, 80)); p.drawPath(mountain); });
     Bridge(p, 112, light);
+    if (light.Late()) {
+        // a few people crossing the bridge on their way home
+        for (qreal x : {58.0, 66.0, 150.0, 204.0}) Silhouette(p, QPointF(x, 110 - 3.0 * std::sin(M_PI * x / 254.0)), 9, QColor(84, 64, 76, 220));
+    }
 
     // the near bank: a strip of grass and the sandy riverside path
-    QPainterPath bank;
-    bank.moveTo(-4, 176);
-    bank.cubicTo(60, 168, 170, 172, 258, 180);
-    bank.lineTo(258, 258);
-    bank.lineTo(-4, 258);
-    bank.closeSubpath();
+    const QPainterPath bank = UnderCurve({{-4, 176}, {60, 168}, {170, 172}, {258, 180}}, 258);
     Shape(p, bank, QColor(150, 176, 96), 1.0);
-    QPainterPath path;
-    path.moveTo(-4, 196);
-    path.cubicTo(80, 186, 170, 190, 258, 200);
-    path.lineTo(258, 258);
-    path.lineTo(-4, 258);
-    path.closeSubpath();
+    const QPainterPath path = UnderCurve({{-4, 196}, {80, 186}, {170, 190}, {258, 200}}, 258);
     Shape(p, path, QColor(226, 204, 164), 0.9);
     Hatch(p, path, QColor(190, 160, 120, 70), 7, 4, 0.6);
     Pebbles(p, path, 160, QColor(184, 160, 126), 34);
     GrassTufts(p, bank.subtracted(path), 40, QColor(104, 140, 70), 35);
+    LongShadows(p, bank, light, 36, 6);
     // a few stones along the water's edge
     Rng rng(33);
     for (qreal x = 4; x < 254; x += rng.Range(14, 26))

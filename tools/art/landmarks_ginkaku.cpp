@@ -88,15 +88,8 @@ void SandCone(QPainter& p, qreal cx, qreal bottom, const Light& light) {
 
 void PaintSilverPavilion(QPainter& p, const Light& light) {
     Sky(p, light, 90);
-    Sun(p, light);
     Cloud(p, QPointF(200, 18), 50, light, 141);
-    QPainterPath hill;
-    hill.moveTo(-4, 56);
-    hill.cubicTo(60, 20, 150, 26, 200, 40);
-    hill.cubicTo(230, 48, 250, 46, 258, 44);
-    hill.lineTo(258, 140);
-    hill.lineTo(-4, 140);
-    hill.closeSubpath();
+    const QPainterPath hill = UnderCurve({{-4, 56}, {60, 20}, {150, 26}, {200, 40}, {230, 48}, {250, 46}, {258, 44}}, 140);
     Shape(p, hill, QColor(70, 110, 78), 1.0);
     Woods(p, hill, light, 142, false);
     // clipped shrubs and a camellia hedge at the foot of the hill
@@ -115,7 +108,7 @@ void PaintSilverPavilion(QPainter& p, const Light& light) {
     }
     p.restore();
     Shape(p, Rect(-4, 125, 262, 3), QColor(150, 140, 126), 0.7);
-    SandCone(p, 190, 156, light);
+    SandCone(p, 208, 156, light);
     // the garden path in front, edged with moss
     QPainterPath moss = Poly({QPointF(-4, 186), QPointF(258, 182), QPointF(258, 200), QPointF(-4, 204)});
     Shape(p, moss, QColor(120, 150, 84), 0.9);
@@ -123,6 +116,7 @@ void PaintSilverPavilion(QPainter& p, const Light& light) {
     QPainterPath path = Poly({QPointF(-4, 200), QPointF(258, 196), QPointF(258, 258), QPointF(-4, 258)});
     Shape(p, path, QColor(214, 196, 160), 0.9);
     Pebbles(p, path, 140, QColor(184, 164, 128), 146);
+    LongShadows(p, path.united(moss), light, 147, 5);
     for (qreal x = 20; x < 254; x += 46) {
         Shape(p, Ellipse(QPointF(x, 222 + 10 * std::sin(x)), 12, 5), QColor(182, 176, 164), 0.8);
     }

@@ -55,11 +55,10 @@ void SquareStone(QPainter& p, QPointF c, qreal size, const Light& light) {
 
 void PaintKamogawa(QPainter& p, const Light& light) {
     Sky(p, light, 104);
-    Sun(p, light);
     Cloud(p, QPointF(186, 26), 64, light, 51);
     Cloud(p, QPointF(70, 44), 38, light, 52);
-    Hills(p, 90, 46, light.Late() ? QColor(150, 132, 164) : QColor(128, 160, 170), 53, 1.2);
-    Hills(p, 100, 26, light.Late() ? QColor(130, 130, 120) : QColor(110, 150, 120), 54, 0.8);
+    Hills(p, 90, 46, FarHillColour(light, 0.1), 53, 1.2);
+    Hills(p, 100, 26, FarHillColour(light, 1.0), 54, 0.8);
 
     // the river runs towards the hills between two banks lined with trees
     QPainterPath river = Poly({QPointF(112, 100), QPointF(146, 100), QPointF(258, 168), QPointF(258, 194), QPointF(-4, 194),
@@ -83,6 +82,11 @@ void PaintKamogawa(QPainter& p, const Light& light) {
     Stroke(p, QPolygonF({QPointF(108, 102), QPointF(-4, 166)}), 3.0, QColor(226, 210, 170), 0.3);
     Stroke(p, QPolygonF({QPointF(150, 102), QPointF(258, 162)}), 3.0, QColor(226, 210, 170), 0.3);
     banks();
+    if (light.Late()) {
+        Silhouette(p, QPointF(88, 114), 9, QColor(84, 64, 76, 220));
+        Silhouette(p, QPointF(176, 114), 8, QColor(84, 64, 76, 220));
+        Silhouette(p, QPointF(183, 116), 9, QColor(84, 64, 76, 220));
+    }
 
     // the line of stepping stones, turtles among plain ones
     int i = 0;
@@ -98,15 +102,11 @@ void PaintKamogawa(QPainter& p, const Light& light) {
     QPainterPath grass = Poly({QPointF(-4, 200), QPointF(258, 196), QPointF(258, 258), QPointF(-4, 258)});
     Shape(p, grass, QColor(150, 178, 98), 0.9);
     GrassTufts(p, grass, 70, QColor(108, 146, 72), 62);
-    QPainterPath path;
-    path.moveTo(-4, 222);
-    path.cubicTo(80, 214, 170, 216, 258, 220);
-    path.lineTo(258, 258);
-    path.lineTo(-4, 258);
-    path.closeSubpath();
+    const QPainterPath path = UnderCurve({{-4, 222}, {80, 214}, {170, 216}, {258, 220}}, 258);
     Shape(p, path, QColor(224, 206, 168), 0.9);
     Pebbles(p, path, 120, QColor(190, 168, 130), 63);
     Petals(p, QRectF(0, 120, 254, 130), 26, QColor(246, 206, 214), 64);
+    LongShadows(p, grass, light, 65, 6);
 }
 
 }  // namespace landmarks

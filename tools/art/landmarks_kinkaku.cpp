@@ -80,17 +80,10 @@ void Pavilion(QPainter& p, qreal cx, qreal base, const Light& light) {
 
 void PaintGoldenPavilion(QPainter& p, const Light& light) {
     Sky(p, light, 100);
-    Sun(p, light);
     Cloud(p, QPointF(60, 20), 54, light, 121);
     Cloud(p, QPointF(214, 30), 40, light, 122);
     // the wooded hill behind
-    QPainterPath hill;
-    hill.moveTo(-4, 64);
-    hill.cubicTo(50, 36, 120, 30, 180, 44);
-    hill.cubicTo(216, 52, 240, 58, 258, 56);
-    hill.lineTo(258, 124);
-    hill.lineTo(-4, 124);
-    hill.closeSubpath();
+    const QPainterPath hill = UnderCurve({{-4, 64}, {50, 36}, {120, 30}, {180, 44}, {216, 52}, {240, 58}, {258, 56}}, 124);
     Shape(p, hill, QColor(80, 124, 82), 1.0);
     Woods(p, hill, light, 123, false);
     Pine(p, QPointF(22, 124), 40, light, 124);
@@ -114,6 +107,7 @@ void PaintGoldenPavilion(QPainter& p, const Light& light) {
     QPainterPath shore = Poly({QPointF(-4, 198), QPointF(258, 194), QPointF(258, 258), QPointF(-4, 258)});
     Shape(p, shore, QColor(226, 216, 194), 1.0);
     Pebbles(p, shore, 200, QColor(196, 184, 160), 127);
+    LongShadows(p, shore, light, 128, 5);
     for (qreal x = -2; x < 258; x += 8) {
         const qreal y = 198 - x * 0.016;
         Stroke(p, QPointF(x, y - 2), QPointF(x + 8, y - 9), 1.4, QColor(176, 150, 100), 0.1);

@@ -37,6 +37,8 @@ void Stage(QPainter& p, const Light& light) {
     for (qreal y = 108; y < 160; y += 15) Shape(p, Rect(18, y, 104, 2.5), Shade(kWood, 0.1), 0.5, 0.2);
     // the deck and its railing
     Shape(p, Rect(104, 94, 134, 6), Tint(kWood, 0.1), 1.0, 0.3);
+    if (light.Late())
+        for (qreal x : {150.0, 157.0, 196.0}) Silhouette(p, QPointF(x, 94), 10, QColor(84, 64, 76, 230));
     Railing(p, 106, 236, 86, 94, kWood, 5.5);
     // a little roof over the stage's end
     Roof(p, 226, 78, 18, 10, 3, 6, BarkRoof(), light);
@@ -61,17 +63,11 @@ void Hall(QPainter& p, const Light& light) {
 
 void PaintKiyomizuTemple(QPainter& p, const Light& light) {
     Sky(p, light, 150);
-    Sun(p, light);
     Cloud(p, QPointF(200, 28), 62, light, 103);
     Cloud(p, QPointF(150, 60), 34, light, 104);
     DistantCity(p, light);
     // the wooded cliff the hall stands on
-    QPainterPath cliff;
-    cliff.moveTo(-4, 80);
-    cliff.cubicTo(40, 86, 100, 110, 130, 160);
-    cliff.lineTo(130, 258);
-    cliff.lineTo(-4, 258);
-    cliff.closeSubpath();
+    const QPainterPath cliff = UnderCurve({{-4, 80}, {40, 86}, {100, 110}, {130, 160}}, 258);
     Shape(p, cliff, QColor(90, 128, 84), 0.9);
     Stage(p, light);
     Hall(p, light);
@@ -109,6 +105,9 @@ void PaintKiyomizuTemple(QPainter& p, const Light& light) {
     for (qreal x = -40; x < 300; x += 16) Stroke(p, QPointF(127 + (x - 127) * 0.7, 214), QPointF(x, 258), 0.7, QColor(150, 106, 72), 0.2);
     Stroke(p, QPointF(-4, 226), QPointF(258, 226), 0.6, QColor(150, 106, 72, 120), 0.3);
     Stroke(p, QPointF(-4, 241), QPointF(258, 241), 0.6, QColor(150, 106, 72, 120), 0.3);
+    if (light.Late())
+        for (qreal x = -4; x < 258; x += 24) Shadow(p, QPointF(x, 216), 3, 26, light, 0.8);
+    LongShadows(p, floor, light, 106, 3);
     Railing(p, -4, 258, 198, 214, QColor(150, 104, 70), 24);
     Stroke(p, QPointF(-4, 206), QPointF(258, 206), 1.6, QColor(150, 104, 70), 0.2);
 }

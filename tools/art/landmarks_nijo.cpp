@@ -86,7 +86,6 @@ void Gate(QPainter& p, const Light& light) {
 
 void PaintNijoCastle(QPainter& p, const Light& light) {
     Sky(p, light, 120);
-    Sun(p, light);
     Cloud(p, QPointF(48, 26), 56, light, 161);
     Cloud(p, QPointF(222, 18), 44, light, 162);
     // pines of the castle grounds behind the walls
@@ -115,6 +114,11 @@ void PaintNijoCastle(QPainter& p, const Light& light) {
     QPainterPath street = Poly({QPointF(-4, 202), QPointF(258, 202), QPointF(258, 258), QPointF(-4, 258)});
     Shape(p, street, QColor(220, 210, 188), 1.0);
     Pebbles(p, street, 160, QColor(190, 176, 150), 170);
+    LongShadows(p, street, light, 171, 5);
+    if (light.Late()) {
+        Silhouette(p, QPointF(112, 176), 12, QColor(84, 64, 76, 220));
+        Silhouette(p, QPointF(121, 174), 11, QColor(84, 64, 76, 220));
+    }
     Shape(p, Rect(-4, 200, 80, 5), QColor(170, 162, 146), 0.8);
     Shape(p, Rect(178, 200, 80, 5), QColor(170, 162, 146), 0.8);
 }

@@ -31,6 +31,12 @@ QColor Mix(const QColor& a, const QColor& b, qreal t) {
 QColor Shade(const QColor& c, qreal amount) { return Mix(c, QColor(70, 52, 90, c.alpha()), amount); }
 QColor Tint(const QColor& c, qreal amount) { return Mix(c, QColor(255, 246, 220, c.alpha()), amount); }
 
+QColor FarHillColour(const Light& light, qreal green) {
+    const QColor far = light.Late() ? QColor(152, 132, 162) : QColor(134, 166, 176);
+    const QColor near = light.Late() ? QColor(134, 132, 122) : QColor(110, 150, 120);
+    return Mix(far, near, green);
+}
+
 namespace {
 
 uint32_t SeedOf(QPointF pt) {
@@ -170,6 +176,17 @@ QPainterPath Poly(std::initializer_list<QPointF> points) {
     return path;
 }
 
+QPainterPath UnderCurve(std::initializer_list<QPointF> points, qreal bottom) {
+    const QList<QPointF> pts(points);
+    QPainterPath path;
+    path.moveTo(pts.first());
+    for (int i = 1; i + 2 < pts.size(); i += 3) path.cubicTo(pts[i], pts[i + 1], pts[i + 2]);
+    path.lineTo(pts.last().x(), bottom);
+    path.lineTo(pts.first().x(), bottom);
+    path.closeSubpath();
+    return path;
+}
+
 QPainterPath Blob(QPointF c, qreal rx, qreal ry, int lumps, uint32_t seed) {
     Rng rng(seed);
     QPainterPath path;
@@ -205,6 +222,7 @@ void Sky(QPainter& p, const Light& light, qreal horizonY) {
         const qreal x = rng.Range(-20, kPictureSize);
         Stroke(p, QPointF(x, y), QPointF(x + rng.Range(30, 90), y + rng.Range(-2, 2)), rng.Range(2, 5), streak, 1.0);
     }
+    Sun(p, light);
 }
 
 void Cloud(QPainter& p, QPointF c, qreal w, const Light& light, uint32_t seed) {
@@ -383,6 +401,34 @@ void Shadow(QPainter& p, QPointF foot, qreal width, qreal height, const Light& l
     p.setPen(Qt::NoPen);
     p.setBrush(c);
     p.drawPath(path);
+    p.restore();
+}
+
+void LongShadows(QPainter& p, const QPainterPath& ground, const Light& light, uint32_t seed, int count) {
+    if (!light.Late()) return;
+    const QRectF r = ground.boundingRect();
+    Rng rng(seed);
+    const QPointF dir = light.shadowPerHeight / std::hypot(light.shadowPerHeight.x(), light.shadowPerHeight.y());
+    QColor c = ShadowColour(light);
+    c.setAlpha(110);
+    p.save();
+    p.setClipPath(ground, Qt::IntersectClip);
+    p.setCompositionMode(QPainter::CompositionMode_Multiply);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    for (int i = 0; i < count; ++i) {
+        const QPointF start(r.left() - 4, rng.Range(r.top(), r.bottom()));
+        const qreal len = rng.Range(120, 300);
+        const qreal w = rng.Range(3, 8) * (0.6 + (start.y() - r.top()) / std::max<qreal>(1, r.height()));
+        const QPointF n(-dir.y(), dir.x());
+        QPainterPath band;
+        band.moveTo(start - n * w);
+        band.lineTo(start + dir * len - n * w * 0.5);
+        band.quadTo(start + dir * (len + w), start + dir * len + n * w * 0.5);
+        band.lineTo(start + n * w);
+        band.closeSubpath();
+        p.drawPath(Wobbly(band, 0.8));
+    }
     p.restore();
 }
 

@@ -43,6 +43,9 @@ QColor Ink();  // the brown of every outline
 QColor Mix(const QColor& a, const QColor& b, qreal t);
 QColor Shade(const QColor& c, qreal amount = 0.22);  // the side away from the light
 QColor Tint(const QColor& c, qreal amount = 0.22);   // the side facing it
+// The blue of far hills by day, their mauve in the evening; `green` leans it
+// towards the colour of nearer wooded hills.
+QColor FarHillColour(const Light& light, qreal green = 0);
 
 // A path redrawn with the small waver of a hand-held brush.
 QPainterPath Wobbly(const QPainterPath& path, qreal amplitude = 0.7);
@@ -60,10 +63,14 @@ void Hatch(QPainter& p, const QPainterPath& area, const QColor& colour, qreal sp
 QPainterPath Rect(qreal x, qreal y, qreal w, qreal h);
 QPainterPath Ellipse(QPointF c, qreal rx, qreal ry);
 QPainterPath Poly(std::initializer_list<QPointF> points);
+// The area under a curve: `points` starts the curve and then gives cubic
+// Bezier segments three points at a time; the area is closed straight down to
+// `bottom`.
+QPainterPath UnderCurve(std::initializer_list<QPointF> points, qreal bottom);
 // A lumpy blob made of overlapping circles, for foliage and clouds.
 QPainterPath Blob(QPointF c, qreal rx, qreal ry, int lumps, uint32_t seed);
 
-// Scenery.
+// Scenery. The sky brings the low sun with it late in the day.
 void Sky(QPainter& p, const Light& light, qreal horizonY);
 void Cloud(QPainter& p, QPointF c, qreal w, const Light& light, uint32_t seed);
 void Sun(QPainter& p, const Light& light);
@@ -83,6 +90,9 @@ void Woods(QPainter& p, const QPainterPath& hillside, const Light& light, uint32
 void TreeLine(QPainter& p, qreal x0, qreal x1, qreal baseY, qreal height, const QColor& leaf, uint32_t seed);
 // A shadow on the ground under something of the given width and height.
 void Shadow(QPainter& p, QPointF foot, qreal width, qreal height, const Light& light, qreal strength = 1.0);
+// Late in the day: the long shadows of trees and posts standing off to the
+// left of the picture, stretched across the ground.
+void LongShadows(QPainter& p, const QPainterPath& ground, const Light& light, uint32_t seed, int count = 5);
 // Ground shadows are painted by multiplying with this colour.
 QColor ShadowColour(const Light& light);
 

@@ -117,8 +117,7 @@ void HangingLantern(QPainter& p, QPointF top, const Light& light) {
 void PaintShimogamoShrine(QPainter& p, const Light& light) {
     if (light.Late()) {
         Sky(p, light, 90);
-        Sun(p, light);
-        for (int i = 0; i < 3; ++i) {
+            for (int i = 0; i < 3; ++i) {
             Trunk(p, 8 + i * 16, 12, 0, 200, light, 210 + i);
             Trunk(p, 246 - i * 16, 12, 0, 200, light, 220 + i);
         }
@@ -130,6 +129,7 @@ void PaintShimogamoShrine(QPainter& p, const Light& light) {
         QPainterPath gravel = Poly({QPointF(-4, 200), QPointF(258, 200), QPointF(258, 258), QPointF(-4, 258)});
         Shape(p, gravel, QColor(230, 224, 208), 0.9);
         Pebbles(p, gravel, 240, QColor(196, 188, 170), 202);
+        LongShadows(p, gravel, light, 209, 4);
         for (qreal x : {12.0, 60.0, 194.0, 242.0}) Shadow(p, QPointF(x, 200), 10, 70, light, 0.6);
         PaintBellAndRope(p, 127, 104, 178, light);
         return;

@@ -59,8 +59,7 @@ void BlossomCeiling(QPainter& p, const Light& light) {
 
 void PaintPhilosophersPath(QPainter& p, const Light& light) {
     Sky(p, light, 116);
-    Sun(p, light);
-    Hills(p, 114, 40, light.Late() ? QColor(150, 136, 150) : QColor(112, 150, 124), 251, 1.0);
+    Hills(p, 114, 40, FarHillColour(light, 0.8), 251, 1.0);
     // left bank beyond the canal
     Shape(p, Poly({QPointF(-4, 112), kVanish, kCanalFar}), QColor(134, 166, 96), 0.9);
     // the right side: a verge of grass and the low roofs of houses
@@ -75,6 +74,11 @@ void PaintPhilosophersPath(QPainter& p, const Light& light) {
     const QPainterPath path = Poly({kVanish, kPathEdge, QPointF(258, 258), kCanalNear});
     Shape(p, path, QColor(226, 208, 170), 1.0);
     Pebbles(p, path, 200, QColor(194, 172, 134), 252);
+    LongShadows(p, path, light, 258, 6);
+    if (light.Late()) {
+        Silhouette(p, Along(QPointF(200, 258), 0.16), 7, QColor(84, 64, 76, 220));
+        Silhouette(p, Along(QPointF(220, 258), 0.2), 8, QColor(84, 64, 76, 220));
+    }
     // the canal, sunk between stone walls
     const QPainterPath canal = Poly({kVanish, kCanalNear, QPointF(-4, 258), kCanalFar});
     Shape(p, canal, QColor(170, 160, 146), 1.0);

@@ -56,16 +56,15 @@ void Pagoda(QPainter& p, qreal cx, qreal base, const Light& light) {
 
 void PaintToji(QPainter& p, const Light& light) {
     Sky(p, light, 160);
-    Sun(p, light);
     Cloud(p, QPointF(58, 30), 64, light, 281);
     Cloud(p, QPointF(226, 70), 40, light, 282);
-    Hills(p, 150, 24, light.Late() ? QColor(156, 136, 160) : QColor(132, 164, 172), 283, 0.8);
+    Hills(p, 150, 24, FarHillColour(light), 283, 0.8);
     // the great hall's roof, low on the left behind the trees
     Shape(p, Rect(-2, 138, 84, 20), QColor(120, 84, 62), 0.9);
     Pillars(p, 4, 76, 6, 140, 158, 3, QColor(190, 84, 56));
     Roof(p, 40, 140, 62, 26, 6, 30, TiledRoof(), light);
     TreeLine(p, -6, 262, 160, 22, QColor(84, 126, 80), 284);
-    const qreal cx = 160, base = 154;
+    const qreal cx = 176, base = 154;
     Pagoda(p, cx, base, light);
     Shape(p, Rect(cx - 30, base - 1, 60, 5), QColor(196, 188, 172), 0.9);
     // lawn and the gourd-shaped pond before the pagoda
@@ -83,6 +82,8 @@ void PaintToji(QPainter& p, const Light& light) {
     QPainterPath gravel = Poly({QPointF(-4, 204), QPointF(258, 200), QPointF(258, 258), QPointF(-4, 258)});
     Shape(p, gravel, QColor(228, 216, 190), 1.0);
     Pebbles(p, gravel, 180, QColor(196, 180, 150), 288);
+    LongShadows(p, gravel, light, 290, 5);
+    if (light.Late()) Silhouette(p, QPointF(120, 160), 10, QColor(84, 64, 76, 220));
     GrassTufts(p, lawn.subtracted(gravel).subtracted(pond), 50, QColor(104, 140, 70), 289);
 }
 

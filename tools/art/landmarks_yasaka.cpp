@@ -88,8 +88,7 @@ void PaintYasakaShrine(QPainter& p, const Light& light) {
     if (light.Late()) {
         // the offering hall, hung with rows of lit lanterns
         Sky(p, light, 60);
-        Sun(p, light);
-        Shape(p, Rect(-4, 56, 262, 44), QColor(110, 74, 56), 0.9);
+            Shape(p, Rect(-4, 56, 262, 44), QColor(110, 74, 56), 0.9);
         Shape(p, Rect(-4, 96, 262, 104), QColor(92, 62, 48), 1.0);
         // lattice doors at the back of the hall, a bamboo blind and the white curtain
         for (qreal x = 30; x < 230; x += 7) Stroke(p, QPointF(x, 134), QPointF(x, 196), 0.8, QColor(128, 90, 66), 0.1);
@@ -125,6 +124,7 @@ void PaintYasakaShrine(QPainter& p, const Light& light) {
         // veranda edge and the stone forecourt
         Shape(p, Rect(-4, 196, 262, 8), QColor(134, 96, 70), 0.9);
         StonePaving(p, Rect(-4, 204, 262, 54), 120, QColor(200, 190, 176), 91);
+        LongShadows(p, Rect(-4, 204, 262, 54), light, 92, 4);
         for (qreal x : {16.0, 238.0}) Shadow(p, QPointF(x, 205), 12, 60, light, 0.7);
         PaintBellAndRope(p, 127, 110, 178, light);
         return;
