@@ -43,7 +43,7 @@ Piece Compose() {
     // Intro: the koto ripples up the pentatonic over a swelling string chord,
     // then states the hook as the band comes in.
     LineStyle kotoStyle{84, 1.6};
-    Line(p, koto, p.Bar(kIntro),
+    Phrase(p, koto, kIntro, 4,
          "B4s D5s E5s F#5s A5s F#5s E5s D5s B4s D5s E5s F#5s A5e B5e |"
          "C#5s E5s F#5s A5s B5s A5s F#5s E5s C#5s E5s F#5s A5s B5e C#6e |"
          ">A5e F#5e A5e B5e >D6q B5q | A5e G5e E5e D5e E5q. C#5e |",
@@ -57,20 +57,19 @@ Piece Compose() {
 
     // The tune.
     LineStyle fluteStyle{94, 0.92};
-    Line(p, flute, p.Bar(kA1), std::string(kTuneOpening) +
-         "G5e F#5e E5e D5e B4q E5q | E5q. D5e C#5h |"
-         "D5e E5e G5e A5e B5q. A5e | F#5q. E5e D5q A4q | G5e F#5e E5e D5e B4q E5q | E5q. D5e C#5h",
-         fluteStyle);
-    Line(p, flute, p.Bar(kA2), std::string(kTuneOpening) + kTuneClose, fluteStyle);
-    Line(p, shaku, p.Bar(kB),
+    Phrase(p, flute, kA1, 8, std::string(kTuneOpening) +
+           "D5e E5e G5e A5e B5q. A5e | F#5q. E5e D5q A4q | G5e F#5e E5e D5e B4q E5q | E5q. D5e C#5h",
+           fluteStyle);
+    Phrase(p, flute, kA2, 8, std::string(kTuneOpening) + kTuneClose, fluteStyle);
+    Phrase(p, shaku, kB, 8,
          "B4q. D5e F#5h^ | E5q. D5e C#5q A4q | C#5q E5q F#5q A5q | F#5h. E5e D5e |"
          "E5q. G5e B5h^ | A5q. F#5e E5q C#5q | D5q E5q F#5q G5q | A5h+q~ rq",
          {98, 0.96});
-    Line(p, flute, p.Bar(kA3), std::string(kTuneOpening) + kTuneClose, {100, 0.92});
-    Line(p, celesta, p.Bar(kA3), std::string(kTuneOpening) + kTuneClose, {76, 0.6, 12});
-    Line(p, flute, p.Bar(kCoda), "D6q. B5e A5q. F#5e | B5q. A5e E5q. F#5e | D5e E5e F#5e A5e D6q C#6q | D6w~",
+    Phrase(p, flute, kA3, 8, std::string(kTuneOpening) + kTuneClose, {100, 0.92});
+    Phrase(p, celesta, kA3, 8, std::string(kTuneOpening) + kTuneClose, {76, 0.6, 12});
+    Phrase(p, flute, kCoda, 4, "D6q. B5e A5q. F#5e | B5q. A5e E5q. F#5e | D5e E5e F#5e A5e D6q C#6q | D6w~",
          {100, 0.92});
-    Line(p, celesta, p.Bar(kCoda + 3), "[D6,F#6,A6]w~", {80});
+    Phrase(p, celesta, kEnd - 1, 1, "[D6,F#6,A6]w~", {80});
 
     // Koto arpeggios under the tune, busier in the bridge.
     Arpeggio(koto, a1, "0 2 3 4 2 3 1 2", 240, 55, 60, 2.0);
@@ -78,7 +77,7 @@ Piece Compose() {
     Arpeggio(koto, b, "0 1 2 3 4 3 2 1 0 1 2 3 4 5 4 2", 120, 55, 56, 2.0);
     Arpeggio(koto, a3, "0 2 3 4 2 3 1 2", 240, 55, 66, 2.0);
     Arpeggio(koto, coda, "0 1 2 3 4 5 6 7", 120, 55, 64, 2.0);
-    Line(p, koto, p.Bar(kEnd - 1), "D4s F#4s A4s D5s F#5s A5s D6q.~ rh", {80, 1.0});
+    Phrase(p, koto, kEnd - 1, 1, "D4s F#4s A4s D5s F#5s A5s D6q.~ rq", {80, 1.0});
 
     // Piano and strings.
     const char* const comp = "X-....x-x-..x-..";
@@ -87,7 +86,7 @@ Piece Compose() {
     Comp(p, piano, b, "x-------x-----x-", 55, 76, 64, 1.0);
     Comp(p, piano, a3, comp, 57, 76, 76);
     Comp(p, piano, coda, comp, 57, 76, 74);
-    Line(p, piano, p.Bar(kEnd - 1), "[D3,A3,D4,F#4,A4]w~", {86});
+    Phrase(p, piano, kEnd - 1, 1, "[D3,A3,D4,F#4,A4]w~", {86});
     Pad(strings, a2, 55, 79, 52);
     Pad(strings, b, 55, 79, 70);
     Ramp(strings, 11, p.Bar(kB), p.Bar(kB + 4), 90, 120);

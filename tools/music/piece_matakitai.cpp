@@ -37,14 +37,14 @@ Piece Compose() {
     const auto last = Chords(p, p.Bar(kEnd - 1), "F");
 
     // Intro: a music box over the piano.
-    Line(p, musicBox, p.Bar(kIntro), "C6q Eb6q G6q. F6e | Eb6h D6h", {80, 1.2});
+    Phrase(p, musicBox, kIntro, 2, "C6q Eb6q G6q. F6e | Eb6h D6h", {80, 1.2});
     const char* const ballad = "0 2 3 4 5 4 3 2";
     Arpeggio(piano, intro, ballad, 240, 43, 64, 3.0);
 
     // Verses on the ocarina.
     LineStyle voice{92, 0.94};
-    Line(p, ocarina, p.Bar(kA1), "Bb4q Eb5q G5q. F5e | Eb5q. D5e Bb4h | C5q Eb5q Bb5q. G5e | Ab5q. G5e F5h", voice);
-    Line(p, ocarina, p.Bar(kA2), "Bb4q Eb5q G5q. F5e | Eb5q. D5e Bb4q G5q | C6q. Bb5e Ab5q F5q | G5h. rq", voice);
+    Phrase(p, ocarina, kA1, 4, "Bb4q Eb5q G5q. F5e | Eb5q. D5e Bb4h | C5q Eb5q Bb5q. G5e | Ab5q. G5e F5h", voice);
+    Phrase(p, ocarina, kA2, 4, "Bb4q Eb5q G5q. F5e | Eb5q. D5e Bb4q G5q | C6q. Bb5e Ab5q F5q | G5h. rq", voice);
     Arpeggio(piano, a1, ballad, 240, 43, 64, 3.0);
     Arpeggio(piano, a2, ballad, 240, 43, 66, 3.0);
     Pad(pad, a2, 55, 74, 50);
@@ -52,24 +52,24 @@ Piece Compose() {
 
     // Chorus: strings carry the tune with the flute an octave above.
     const char* const chorus = "Eb5h D5q. Bb4e | D5q. Bb4e C5q Eb5q | F5q. Eb5e C5q Bb4q | G4q Bb4q C5h";
-    Line(p, lead, p.Bar(kB), chorus, {96, 0.98});
-    Line(p, flute, p.Bar(kB), chorus, {82, 0.92, 12});
+    Phrase(p, lead, kB, 4, chorus, {96, 0.98});
+    Phrase(p, flute, kB, 4, chorus, {82, 0.92, 12});
     Arpeggio(piano, b, ballad, 240, 43, 72, 3.0);
     Pad(pad, b, 55, 74, 60);
     Ramp(pad, 11, p.Bar(kB), p.Bar(kB + 2), 80, 127);
 
     // The last verse, a step higher.
-    Line(p, ocarina, p.Bar(kA3), "C5q F5q A5q. G5e | F5q. E5e C5h | D5q F5q C6q. A5e | Bb5q. A5e G5h", {98, 0.94});
-    Line(p, flute, p.Bar(kA3), "rw | rw | F5q A5q E6q. C6e | D6q. C6e Bb5h", {70, 0.92});
+    Phrase(p, ocarina, kA3, 4, "C5q F5q A5q. G5e | F5q. E5e C5h | D5q F5q C6q. A5e | Bb5q. A5e G5h", {98, 0.94});
+    Phrase(p, flute, kA3, 4, "rw | rw | F5q A5q A5q. F5e | G5q. F5e E5h", {70, 0.92});
     Arpeggio(piano, a3, ballad, 240, 43, 72, 3.0);
     Arpeggio(koto, a3, "0 2 3 4 5 4 3 2", 240, 60, 50, 2.5);
     Pad(pad, a3, 57, 77, 60);
 
     // Close: slow down into the home chord.
-    Line(p, ocarina, p.Bar(kCoda), "D6q. C6e A5q. G5e | F5w~", {92, 0.96});
-    Line(p, musicBox, p.Bar(kCoda), "rh G6q E6q | [A6,C7]w~", {70, 1.0});
+    Phrase(p, ocarina, kCoda, 2, "D6q. C6e A5q. G5e | F5w~", {92, 0.96});
+    Phrase(p, musicBox, kCoda, 2, "rh G6q E6q | [A6,C7]w~", {70, 1.0});
     Arpeggio(piano, coda, ballad, 240, 43, 68, 3.0);
-    Line(p, piano, p.Bar(kEnd - 1), "[F2,C3,F3,A3,C4,F4]w~", {74});
+    Phrase(p, piano, kEnd - 1, 1, "[F2,C3,F3,A3,C4,F4]w~", {74});
     Pad(pad, coda, 57, 77, 58);
     Pad(pad, last, 57, 77, 54);
     Ramp(pad, 11, p.Bar(kEnd - 1), p.Bar(kEnd), 127, 60);

@@ -52,17 +52,17 @@ Piece Compose() {
 
     // A and A': the flute tune; the marimba ripples under the second time.
     LineStyle fluteStyle{86, 0.9};
-    Line(p, flute, p.Bar(kA1),
-         std::string(kTuneOpening) +
-             "B4e D5e G5q. A5e B5q | G5q. E5e D5q B4q | C5e E5e A5q G5e E5e D5q | A4h. rq",
-         fluteStyle);
-    Line(p, flute, p.Bar(kA2), std::string(kTuneOpening) + kTuneHome, fluteStyle);
+    Phrase(p, flute, kA1, 8,
+           std::string(kTuneOpening) +
+               "B4e D5e G5q. A5e B5q | G5q. E5e D5q B4q | C5e E5e A5q G5e E5e D5q | A4h. rq",
+           fluteStyle);
+    Phrase(p, flute, kA2, 8, std::string(kTuneOpening) + kTuneHome, fluteStyle);
     Arpeggio(guitar, a1, "0 2 3 2 1 2 3 2", 240, 47, 54, 1.8);
     Arpeggio(guitar, a2, "0 2 3 2 1 2 3 2", 240, 47, 54, 1.8);
     Arpeggio(marimba, a2, "4 3 2 3", 240, 60, 50, 1.0);
 
     // B: the shakuhachi in E minor over koto, strings and a softer pulse.
-    Line(p, shaku, p.Bar(kB),
+    Phrase(p, shaku, kB, 8,
          "E5h^ G5q A5q | B5q. A5e F#5h | D5q. F#5e A5q B5q | G5h. F#5e E5e |"
          "E5q. G5e B5q. A5e | A5h F#5q D5q | E5q G5q A5q. G5e | E5h D#5h",
          {90, 0.95});
@@ -71,24 +71,27 @@ Piece Compose() {
     Ramp(strings, 11, p.Bar(kB), p.Bar(kB + 2), 60, 115);
 
     // C: shamisen calls, marimba answers, pizzicato strings keep time.
-    Line(p, shamisen, p.Bar(kC),
+    Phrase(p, shamisen, kC, 8,
          "E5e' G5e' A5e G5e' E5q D5q | rw | A4e' C5e' D5e E5e' G5q E5q | rw |"
          "F5e' A5e' C6e A5e' G5q E5q | rw | E5e' D5e' C5e A4e' C5q D5q | rw",
          {108, 0.8});
-    Line(p, marimba, p.Bar(kC),
+    Phrase(p, marimba, kC, 8,
          "rw | rq D5e G5e B5q A5q | rw | rq B4e E5e G5q F#5q |"
          "rw | rq G5e E5e C5q E5q | rw | rq A5e F#5e D5q C5q",
          {104, 0.8});
     Comp(p, pizz, c, "x...x...x...x...", 50, 67, 64, 0.5);
 
     // A'': the tune in two voices, clarinet a third under the flute.
-    Line(p, flute, p.Bar(kA3), std::string(kTuneOpening) + kTuneHome, {90, 0.9});
-    ScaleShift(clarinet, flute, p.Bar(kA3), p.Bar(kTag), MajorScale(7), -2, 0, -12);
+    Phrase(p, flute, kA3, 8, std::string(kTuneOpening) + kTuneHome, {90, 0.9});
+    Phrase(p, clarinet, kA3, 8,
+           "G4e B4e D5q. D5e C5e B4e | D5q. B4e F#4q B4q | C5e E5e G5q. E5e C5q | D5q. A4e F#4h |"
+           "E5e G5e B5q. G5e F#5e E5e | D5q. B4e F#4q D5q | C5q E5q D5q. C5e | B4q G4q D4h",
+           {78, 0.9});
     Arpeggio(guitar, a3, "0 2 3 2 1 2 3 2", 240, 47, 56, 1.8);
     Pad(strings, a3, 55, 76, 46);
 
     // Tag home.
-    Line(p, flute, p.Bar(kTag), "E5q D5q C5q A4q | B4w~", {80, 0.92});
+    Phrase(p, flute, kTag, 2, "E5q D5q C5q A4q | B4w~", {80, 0.92});
     Arpeggio(guitar, tag, "0 2 3 2 1 2 3 4", 240, 47, 54, 1.8);
     Pad(strings, tag, 55, 76, 44);
     Ramp(strings, 11, p.Bar(kTag + 1), p.Bar(kEnd), 115, 70);

@@ -2,7 +2,7 @@
 // the trip. F major, 96 bpm, relaxed; the game loops it, so it ends on the
 // bar line with the home chord. Celesta intro on the "so-do" motif,
 // clarinet tune over nylon guitar and electric piano (A, A'), flute and koto
-// bridge (B), and the tune once more with the flute a third above (A'').
+// bridge (B), and the tune once more under a flute descant (A'').
 #include "patterns.h"
 #include "pieces.h"
 
@@ -40,22 +40,26 @@ Piece Compose() {
     const auto a3 = Chords(p, p.Bar(kA3), kChordsA2);
 
     // Intro: the celesta rings the "so-do" motif over the guitar.
-    Line(p, celesta, p.Bar(kIntro), "C6q F6q. G6e A6q | G6h. rq", {92, 0.9});
-    Line(p, celesta, p.Bar(kA3), "rw | rw | rw | rw | rw | rw | rw | [F6,A6,C7]h rh", {70, 1.0});
+    Phrase(p, celesta, kIntro, 2, "C6q F6q. G6e A6q | G6h. rq", {92, 0.9});
+    Phrase(p, celesta, kA3 + 7, 1, "[F6,A6,C7]h rh", {70, 1.0});
 
     // The tune.
     LineStyle reed{90, 0.9};
-    Line(p, clarinet, p.Bar(kA1),
-         std::string(kTuneOpening) +
-             "F5q. D5e F5q A5q | C6q. A5e G5q F5q | D5e F5e G5e A5e Bb5q A5e G5e | G5h+q rq",
-         reed);
-    Line(p, clarinet, p.Bar(kA2), std::string(kTuneOpening) + kTuneHome, reed);
-    Line(p, flute, p.Bar(kB),
+    Phrase(p, clarinet, kA1, 8,
+           std::string(kTuneOpening) +
+               "F5q. D5e F5q A5q | C6q. A5e G5q F5q | D5e F5e G5e A5e Bb5q A5e G5e | G5h+q rq",
+           reed);
+    Phrase(p, clarinet, kA2, 8, std::string(kTuneOpening) + kTuneHome, reed);
+    Phrase(p, flute, kB, 8,
          "D6q. C6e A5q F5q | G5q. A5e G5h | E5e G5e A5e C6e E6q. D6e | C6h A5h |"
          "Bb5q. A5e G5q F5q | E5q. G5e A5q C6q | D6q C6q A5q F5q | F5h E5h",
          {84, 0.92});
-    Line(p, clarinet, p.Bar(kA3), std::string(kTuneOpening) + kTuneHome, {94, 0.9});
-    ScaleShift(flute, clarinet, p.Bar(kA3), p.Bar(kEnd), MajorScale(5), 2, 0, -16);
+    Phrase(p, clarinet, kA3, 8, std::string(kTuneOpening) + kTuneHome, {94, 0.9});
+    // The last time round the flute sings a descant over it.
+    Phrase(p, flute, kA3, 8,
+           "A5q A5q. Bb5e C6q | C6q. A5e G5q E5q | F5e G5e A5e C6e E6q. C6e | C6h. rq |"
+           "D6q. Bb5e A5q D6q | C6q. Bb5e G5q E5q | Bb5q Bb5q G5q. A5e | A5w",
+           {72, 0.9});
 
     // Guitar picking all through, the koto taking over the ripple in the bridge.
     const char* const picking = "0 2 1 2 3 2 1 2";
@@ -64,7 +68,7 @@ Piece Compose() {
     Arpeggio(guitar, a2, picking, 240, 48, 60, 1.6);
     Comp(p, guitar, b, "x-..x-.xx-..x-..", 52, 67, 54, 0.8);
     Arpeggio(guitar, a3, picking, 240, 48, 62, 1.6);
-    Arpeggio(koto, b, "0 1 2 3 4 3 2 1", 240, 60, 58, 2.2);
+    Arpeggio(koto, b, "0 1 2 3 2 1 2 1", 240, 60, 58, 2.2);
 
     // Electric piano and strings hold the harmony.
     const char* const ep = "x-------x-----x-";

@@ -25,17 +25,17 @@ Piece Compose() {
     const auto last = Chords(p, p.Bar(2), "Gadd9");
 
     const char* const phrase = "G5q D6q A6q B6q | C7q. B6e A6q F#6q | G6w~";
-    Line(p, celesta, 0, phrase, {92, 0.95, -12});
-    Line(p, musicBox, 0, phrase, {70, 1.2});
+    Phrase(p, celesta, 0, 3, phrase, {92, 0.95, -12});
+    Phrase(p, musicBox, 0, 3, phrase, {70, 1.2});
     Arpeggio(harp, chords, "0 1 2 3", 240, 43, 60, 3.0);
-    Line(p, harp, p.Bar(2), "G2s D3s G3s B3s D4s G4s A4s B4s D5q.~ rh", {66, 1.0});
+    Phrase(p, harp, 2, 1, "G2s D3s G3s B3s D4s G4s A4s B4s D5h~", {66, 1.0});
     Pad(strings, chords, 55, 74, 56);
     Pad(strings, last, 55, 74, 56);
     Ramp(strings, 11, 0, p.Bar(1), 70, 110);
     Ramp(strings, 11, p.Bar(2), p.Bar(3), 110, 30);
     Ramp(celesta, 11, p.Bar(2) + kTicksPerQuarter, p.Bar(3), 127, 50);
     Bass(p, bass, chords, "R---R---R---R-R-", 31, 70);
-    Line(p, bass, p.Bar(2), "G2w~", {72});
+    Phrase(p, bass, 2, 1, "G2w~", {72});
 
     TempoRamp(p, p.Bar(1), p.Bar(2), 100, 88);
     p.tempos.push_back({p.Bar(2), 80});

@@ -38,15 +38,15 @@ Piece Compose() {
     // Intro: koto ripples, the strings come up from nothing.
     const char* const ripple = "0 2 3 4 3 2";
     Arpeggio(koto, intro, ripple, 240, 50, 60, 2.5);
-    Line(p, koto, p.Bar(kIntro), "rh. | rh. | F5q E5q D5q | D5h. ", {66, 1.5});
+    Phrase(p, koto, kIntro, 4, "rh. | rh. | F5q E5q D5q | D5h. ", {66, 1.5});
     Pad(strings, intro, 53, 72, 56);
     Ramp(strings, 11, p.Bar(kIntro), p.Bar(kIntro + 3), 30, 110);
 
     // The song.
     LineStyle breath{90, 0.96};
-    Line(p, shaku, p.Bar(kA1),
+    Phrase(p, shaku, kA1, 8,
          std::string(kSongOpening) + "F5q. E5e D5q | C5q. D5e E5q | D5h B4q | B4h.", breath);
-    Line(p, shaku, p.Bar(kA2),
+    Phrase(p, shaku, kA2, 8,
          std::string(kSongOpening) + "A5q. G5e E5q | D5h G5q | G5q. E5e D5q | E5h.^", breath);
     Arpeggio(koto, a1, ripple, 240, 50, 56, 2.5);
     Arpeggio(koto, a2, ripple, 240, 50, 58, 2.5);
@@ -54,7 +54,7 @@ Piece Compose() {
     Pad(strings, a2, 53, 72, 52);
 
     // Bridge: the flute sings, the harp takes the ripple.
-    Line(p, flute, p.Bar(kB),
+    Phrase(p, flute, kB, 8,
          "C6q. A5e F5q | D6q. B5e G5q | E6q. D6e B5q | C6h. |"
          "F5q A5q C6q | B5q. G5e E5q | A5q G5q E5q | D5h.",
          {82, 0.94});
@@ -65,7 +65,7 @@ Piece Compose() {
     Arpeggio(koto, Chords(p, p.Bar(kB + 6), "Fmaj7 | Gsus4:h G:q"), "5 4 3 2 1 0", 240, 50, 48, 2.0);
 
     // Home.
-    Line(p, shaku, p.Bar(kA3), "A4q C5q D5q | E5h.^ | A5q G5q D5q | C5h.~",
+    Phrase(p, shaku, kA3, 4, "A4q C5q D5q | E5h.^ | A5q G5q D5q | C5h.~",
          breath);
     Arpeggio(koto, a3, ripple, 240, 50, 56, 2.5);
     Pad(strings, a3, 53, 72, 52);

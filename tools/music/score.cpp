@@ -44,8 +44,6 @@ int HashSpread(int a, int b, int c, int spread) {
     return int(h % uint32_t(2 * spread + 1)) - spread;
 }
 
-int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-
 std::vector<std::string_view> Tokens(std::string_view text) {
     std::vector<std::string_view> out;
     size_t i = 0;
@@ -208,6 +206,14 @@ int Line(const Piece& piece, Part& part, int start, std::string_view text, const
     return now;
 }
 
+void Phrase(const Piece& piece, Part& part, int fromBar, int bars, std::string_view text, const LineStyle& style) {
+    const int end = Line(piece, part, piece.Bar(fromBar), text, style);
+    if (end != piece.Bar(fromBar + bars))
+        Fail(piece.fileName + ", " + part.name + " phrase at bar " + std::to_string(fromBar) + " lasts " +
+             std::to_string(double(end - piece.Bar(fromBar)) / piece.BarTicks()) + " bars, not " +
+             std::to_string(bars));
+}
+
 namespace {
 
 const std::map<std::string, std::vector<int>>& Qualities() {
@@ -286,23 +292,6 @@ void TempoRamp(Piece& piece, int fromTick, int toTick, double fromBpm, double to
     const int n = std::max(1, (toTick - fromTick) / step);
     for (int i = 0; i < n; ++i)
         piece.tempos.push_back({fromTick + i * step, fromBpm + (toBpm - fromBpm) * (i + 1) / n});
-}
-
-void ScaleShift(Part& target, const Part& source, int fromTick, int toTick, const std::vector<int>& scale,
-                int degrees, int octaves, int velocityChange) {
-    std::vector<int> pcs = scale;
-    std::sort(pcs.begin(), pcs.end());
-    const int n = int(pcs.size());
-    for (const Note& src : source.notes) {
-        if (src.start < fromTick || src.start >= toTick) continue;
-        const int pc = src.key % 12;
-        int idx = n - 1;
-        while (idx > 0 && pcs[idx] > pc) --idx;
-        const int offset = pc - pcs[idx];  // a note outside the scale keeps its distance
-        const int j = idx + degrees;
-        const int key = (src.key / 12 + FloorDiv(j, n) + octaves) * 12 + pcs[((j % n) + n) % n] + offset;
-        target.notes.push_back({src.start, src.length, key, src.velocity + velocityChange});
-    }
 }
 
 smf::File Render(const Piece& piece, uint32_t& endTick) {

@@ -85,6 +85,10 @@ struct LineStyle {
 // into the note from a semitone below (shakuhachi), '~' holds the full length.
 int Line(const Piece& piece, Part& part, int start, std::string_view text, const LineStyle& style = {});
 
+// A melody that fills exactly `bars` bars from bar `fromBar`; a phrase that is
+// a beat short or long stops the build.
+void Phrase(const Piece& piece, Part& part, int fromBar, int bars, std::string_view text, const LineStyle& style = {});
+
 struct ChordSpan {
     int start;
     int length;
@@ -107,11 +111,6 @@ void Ramp(Part& part, int number, int fromTick, int toTick, int fromValue, int t
 // Gradual tempo change in eighth-note steps.
 void TempoRamp(Piece& piece, int fromTick, int toTick, double fromBpm, double toBpm);
 
-// Copies the notes of `source` that start in [fromTick, toTick) into `target`,
-// moved by `degrees` steps of the scale (pitch classes, ascending) and
-// `octaves`; used for a second voice in thirds or sixths under a melody.
-void ScaleShift(Part& target, const Part& source, int fromTick, int toTick, const std::vector<int>& scale,
-                int degrees, int octaves = 0, int velocityChange = -10);
 
 // Builds the MIDI file and reports where it ends.
 smf::File Render(const Piece& piece, uint32_t& endTick);
