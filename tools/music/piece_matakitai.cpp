@@ -56,7 +56,7 @@ Piece Compose() {
     Phrase(p, flute, kB, 4, chorus, {82, 0.92, 12});
     Arpeggio(piano, b, ballad, 240, 43, 72, 3.0);
     Pad(pad, b, 55, 74, 60);
-    Ramp(pad, 11, p.Bar(kB), p.Bar(kB + 2), 80, 127);
+    Ramp(pad, 11, p.Bar(kB), p.Bar(kB + 2), 100, 127);
 
     // The last verse, a step higher.
     Phrase(p, ocarina, kA3, 4, "C5q F5q A5q. G5e | F5q. E5e C5h | D5q F5q C6q. A5e | Bb5q. A5e G5h", {98, 0.94});

@@ -60,7 +60,7 @@ Piece Compose() {
          {82, 0.94});
     Arpeggio(harp, b, "0 1 2 3 4 5", 240, 48, 58, 3.0);
     Pad(strings, b, 55, 76, 60);
-    Ramp(strings, 11, p.Bar(kB), p.Bar(kB + 4), 90, 124);
+    Ramp(strings, 11, p.Bar(kB), p.Bar(kB + 4), 110, 124);
     Ramp(strings, 11, p.Bar(kB + 4), p.Bar(kA3), 124, 100);
     Arpeggio(koto, Chords(p, p.Bar(kB + 6), "Fmaj7 | Gsus4:h G:q"), "5 4 3 2 1 0", 240, 50, 48, 2.0);
 
