@@ -3,11 +3,14 @@
 # (length, where the sound ends, peak, clipping, loudness per 5 s, longest
 # quiet stretch), then the same numbers for the shrine bell.
 #   tools/music/check_render.sh ASSET_DIR [SOUNDFONT] [GAIN]
+# GAIN defaults to 1.2, the FluidSynth gain SDL_mixer 2.6 sets at full music
+# volume (the fluidsynth command's own default, 0.2, is 15.6 dB quieter): the
+# pieces are levelled to about -19 LUFS with peaks under -3 dBFS there.
 # Set KEEP=DIR to keep the rendered .wav files. Needs the fluidsynth command.
 set -eu
 ASSETS=${1:?usage: check_render.sh ASSET_DIR [SOUNDFONT] [GAIN]}
 SF2=${2:-/usr/share/sounds/sf2/TimGM6mb.sf2}
-GAIN=${3:-0.2}
+GAIN=${3:-1.2}
 HERE=$(cd "$(dirname "$0")" && pwd)
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT

@@ -13,18 +13,6 @@ std::vector<PieceRecipe>& PieceRecipes() {
     return recipes;
 }
 
-std::vector<int> MajorScale(int tonic) {
-    std::vector<int> s;
-    for (int step : {0, 2, 4, 5, 7, 9, 11}) s.push_back((tonic + step) % 12);
-    return s;
-}
-
-std::vector<int> Pentatonic(int tonic) {
-    std::vector<int> s;
-    for (int step : {0, 2, 4, 7, 9}) s.push_back((tonic + step) % 12);
-    return s;
-}
-
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: make_music OUTPUT_DIR\n");

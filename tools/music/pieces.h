@@ -15,7 +15,3 @@ std::vector<PieceRecipe>& PieceRecipes();
 struct RegisterPiece {
     RegisterPiece(const char* fileName, Piece (*compose)()) { PieceRecipes().push_back({fileName, compose}); }
 };
-
-// Pitch classes of a major scale and of the major pentatonic (yo-like) scale on `tonic`.
-std::vector<int> MajorScale(int tonic);
-std::vector<int> Pentatonic(int tonic);
