@@ -413,7 +413,7 @@ void Mouth(const Ctx& c, QPointF m, Expression ex) {
         o.cubicTo(m.x() + w * 0.8, m.y() + h, m.x() - w * 0.8, m.y() + h, m.x() - w, m.y() - 0.4);
         Outlined(p, o, inside, 0.55);
         p.save();
-        p.setClipPath(o);
+        p.setClipPath(o, Qt::IntersectClip);
         p.setPen(Qt::NoPen);
         p.setBrush(tongue);
         p.drawEllipse(QPointF(m.x(), m.y() + h * 0.85), w * 0.6, h * 0.45);
@@ -588,7 +588,7 @@ void HairFront(const Ctx& c) {
         Outlined(p, path, hair, lw);
         // the glossy crescent of light across the crown
         p.save();
-        p.setClipPath(path);
+        p.setClipPath(path, Qt::IntersectClip);
         p.setPen(Qt::NoPen);
         p.setBrush(WithAlpha(Mix(hair, QColor(255, 246, 236), 0.3), 170));
         QPainterPath band;
@@ -694,7 +694,7 @@ void HairFront(const Ctx& c) {
         Outlined(p, brim, Shade(cap, 0.18), lw);
         // seams running up to the button on top
         p.save();
-        p.setClipPath(dome);
+        p.setClipPath(dome, Qt::IntersectClip);
         p.setPen(QPen(Shade(cap, 0.25), 0.5));
         p.setBrush(Qt::NoBrush);
         p.drawLine(QPointF(dx * 0.3, -104.5), QPointF(dx * 0.5, -91));
@@ -1222,7 +1222,7 @@ void DrawGod(QPainter& p, Pose pose, bool side, const Look& look, qreal lw) {
     head.addEllipse(QPointF(0, -70), 19, 18.5);
     Outlined(p, head, skin, lw);
     p.save();
-    p.setClipPath(head);
+    p.setClipPath(head, Qt::IntersectClip);
     p.setPen(Qt::NoPen);
     p.setBrush(Shade(skin, 0.12));
     p.drawEllipse(QPointF(8, -62), 16, 14);
@@ -1382,7 +1382,7 @@ void DrawCharacter(QPainter& p, Who who, QPointF feet, qreal height, Pose pose, 
         }
         Outlined(p, face, c.d.skin, lw);
         p.save();
-        p.setClipPath(face);
+        p.setClipPath(face, Qt::IntersectClip);
         p.setPen(Qt::NoPen);
         p.setBrush(Shade(c.d.skin, 0.06));
         if (side) p.drawEllipse(QPointF(9, -81), 3, 7);  // soft shade on the far cheek
@@ -1402,8 +1402,10 @@ void DrawCharacter(QPainter& p, Who who, QPointF feet, qreal height, Pose pose, 
     if (look.sweat) kit::SweatDrop(p, QPointF(side ? 8 : 11.5, -92), 3.2);
     if (pose == Pose::Waving) {
         p.setPen(QPen(Ink(), 0.7, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(QRectF(rh.x() - 6, rh.y() - 6, 12, 12), 30 * 16, 50 * 16);
-        p.drawArc(QRectF(rh.x() - 8, rh.y() - 8, 16, 16), 30 * 16, 50 * 16);
+        const QPointF up = lh.y() < rh.y() ? lh : rh;  // the raised, waving hand
+        const int start = lh.y() < rh.y() ? 100 * 16 : 30 * 16;
+        p.drawArc(QRectF(up.x() - 6, up.y() - 6, 12, 12), start, 50 * 16);
+        p.drawArc(QRectF(up.x() - 8, up.y() - 8, 16, 16), start, 50 * 16);
     }
     p.restore();
     p.restore();

@@ -143,7 +143,7 @@ void Photo(QPainter& p, const QPointF& c, qreal angle, int kind) {
     OutlinedRect(p, QRectF(-30, -24, 60, 48), QColor(252, 252, 248), 0.8);
     const QRectF pic(-26, -20, 52, 36);
     p.save();
-    p.setClipRect(pic);
+    p.setClipRect(pic, Qt::IntersectClip);
     if (kind == 0) {
         kit::Sky(p, pic, TimeOfDay::Noon);
         kit::Grass(p, QRectF(pic.left(), pic.bottom() - 6, pic.width(), 6), QColor(120, 160, 90), 410);
@@ -188,7 +188,7 @@ QImage PaintLocationMap() {
         const QRectF map(-104, -92, 208, 184);
         p.fillRect(map.translated(4, 5), QColor(60, 30, 20, 70));
         OutlinedRect(p, map, QColor(246, 240, 222), 1.0);
-        p.setClipRect(map);
+        p.setClipRect(map, Qt::IntersectClip);
         // parks, the river, streets in a grid
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(190, 216, 160));
@@ -273,7 +273,7 @@ QImage PaintThankYou() {
         OutlinedRect(p, win.adjusted(-5, -5, 5, 5), QColor(190, 150, 110), 1.2);
         kit::Sky(p, win, TimeOfDay::Afternoon);
         p.save();
-        p.setClipRect(win);
+        p.setClipRect(win, Qt::IntersectClip);
         kit::Foliage(p, QRectF(win.left() + 30, win.top() - 10, 100, 60), QColor(220, 90, 50), 430, 5);
         p.restore();
         p.save();
