@@ -174,8 +174,8 @@ PoseDef PoseOf(Pose pose, bool girl) {
         break;
     case Pose::Sitting:
         d.sitting = true;
-        d.left = {{-6, -38}, {-1, 0}};
-        d.right = {{6, -38}, {1, 0}};
+        d.left = {{-6, -39}, {-1, 0}};
+        d.right = {{6, -39}, {1, 0}};
         break;
     case Pose::Drinking:
         d.right = {{3, -81}, {1, 1}, true};
@@ -413,7 +413,7 @@ void Mouth(const Ctx& c, QPointF m, Expression ex) {
         o.cubicTo(m.x() + w * 0.8, m.y() + h, m.x() - w * 0.8, m.y() + h, m.x() - w, m.y() - 0.4);
         Outlined(p, o, inside, 0.55);
         p.save();
-        p.setClipPath(o);
+        p.setClipPath(o, Qt::IntersectClip);
         p.setPen(Qt::NoPen);
         p.setBrush(tongue);
         p.drawEllipse(QPointF(m.x(), m.y() + h * 0.85), w * 0.6, h * 0.45);
@@ -588,7 +588,7 @@ void HairFront(const Ctx& c) {
         Outlined(p, path, hair, lw);
         // the glossy crescent of light across the crown
         p.save();
-        p.setClipPath(path);
+        p.setClipPath(path, Qt::IntersectClip);
         p.setPen(Qt::NoPen);
         p.setBrush(WithAlpha(Mix(hair, QColor(255, 246, 236), 0.3), 170));
         QPainterPath band;
@@ -694,7 +694,7 @@ void HairFront(const Ctx& c) {
         Outlined(p, brim, Shade(cap, 0.18), lw);
         // seams running up to the button on top
         p.save();
-        p.setClipPath(dome);
+        p.setClipPath(dome, Qt::IntersectClip);
         p.setPen(QPen(Shade(cap, 0.25), 0.5));
         p.setBrush(Qt::NoBrush);
         p.drawLine(QPointF(dx * 0.3, -104.5), QPointF(dx * 0.5, -91));
@@ -764,6 +764,19 @@ void Legs(const Ctx& c) {
     const qreal width = skinLegs ? 4.0 : 6.0;
     const QColor legColor = skinLegs ? d.skin : d.bottom;
     const qreal hipX = skinLegs ? 3.0 : 3.6;
+    if (c.pose.sitting && c.side) {
+        // seen from the side the thighs run forward to the knees, the shins drop to the floor
+        const qreal hipY = -42 + c.bodyDy;
+        for (int s : {1, -1}) {  // the far leg first
+            const QPointF hip(s * hipX * 0.6, hipY), knee(-14 + s * 1.8, hipY + 1.0), foot(-13 + s * 2.2, -2.5);
+            const QColor col = s > 0 ? Shade(legColor, 0.08) : legColor;
+            Limb(p, Poly({hip, knee, foot}), width, col, c.lw);
+            if (d.bottomStyle == Bottom::Skirt)
+                Limb(p, Poly({knee + (foot - knee) * 0.45, foot}), width, QColor(252, 252, 248), c.lw * 0.8);
+            Shoe(c, foot + QPointF(-1.0, 2.5), true);
+        }
+        return;
+    }
     if (c.pose.sitting) {
         // thighs come toward us, knees, then shins down to the feet
         const qreal hipY = -42 + c.bodyDy;
@@ -919,7 +932,10 @@ void Garments(const Ctx& c) {
                                     {9, -21.5 - flip * 3}, {4, -22.5 - flip * 2}, {0, -21.5}, {-4, -22.5},
                                     {-9 - flip * 6, -21.5 - flip * 2}, {-14 - flip * 12, -23 - flip * 4},
                                     {-12.5 - flip * 6, -30 - flip * 2}};
-        if (c.pose.sitting)
+        if (c.pose.sitting && c.side)
+            pts = {{-6.2, -53}, {6.2, -53}, {8.5, -44}, {8, -38.5}, {0, -37.5}, {-10, -37.5}, {-17.5, -38},
+                   {-17.5, -42.5}, {-9, -45}};
+        else if (c.pose.sitting)
             pts = {{-6.2, -53}, {6.2, -53}, {11, -43}, {12, -38}, {6, -36.5}, {0, -37}, {-6, -36.5}, {-12, -38},
                    {-11, -43}};
         QPainterPath skirt = Smooth(pts);
@@ -944,6 +960,7 @@ void Garments(const Ctx& c) {
     } else if (d.bottomStyle == Bottom::Skirt) {
         std::vector<QPointF> pts = {{-7.2, -47.5}, {7.2, -47.5}, {11.5, -34}, {0, -33}, {-11.5, -34}};
         if (c.pose.sitting) pts = {{-7.2, -47.5}, {7.2, -47.5}, {10.5, -39}, {0, -38}, {-10.5, -39}};
+        if (c.pose.sitting && c.side) pts = {{-7.2, -47.5}, {7.2, -47.5}, {8.5, -39}, {-6, -38}, {-13, -39.5}};
         if (c.look.windBlown) pts = {{-7.2, -47.5}, {7.2, -47.5}, {10, -36}, {0, -35}, {-15, -38}};
         QPainterPath skirt;
         skirt.moveTo(pts[0]);
@@ -1005,14 +1022,25 @@ void Hand(const Ctx& c, QPointF at, bool open, bool fist, QPointF dir, bool vsig
     Outlined(p, h, c.d.skin, c.lw);
 }
 
+constexpr qreal kUpperArm = 15.5, kForearm = 14.5;
+
+QPointF Shoulder(const Ctx& c, int side) {
+    const qreal sw = c.d.shoulder * (c.side ? 0.92 : 1.0);
+    return QPointF(side * (sw - 1.6), -70.2);
+}
+
+// Where the hand of an arm ends up: the pose's target, turned with the body, within reach.
+QPointF HandPos(const Ctx& c, const ArmAim& aim, int side) {
+    QPointF hand = aim.hand;
+    if (c.side) hand.rx() -= c.pose.sitting ? 7.0 : 2.5;  // the hands follow the turn of the body (onto the lap)
+    return Limit(Shoulder(c, side), hand, kUpperArm + kForearm - 0.05);
+}
+
 void Arm(const Ctx& c, const ArmAim& aim, int side) {
     QPainter& p = c.p;
-    const qreal sw = c.d.shoulder * (c.side ? 0.92 : 1.0);
-    const QPointF shoulder(side * (sw - 1.6), -70.2);
-    QPointF hand = aim.hand;
-    if (c.side) hand.rx() -= 2.5;  // the hands follow the turn of the body a little
-    const qreal l1 = 15.5, l2 = 14.5;
-    hand = Limit(shoulder, hand, l1 + l2 - 0.05);
+    const QPointF shoulder = Shoulder(c, side);
+    const QPointF hand = HandPos(c, aim, side);
+    const qreal l1 = kUpperArm, l2 = kForearm;
     const QPointF elbow = Elbow(shoulder, hand, l1, l2, aim.bend);
     const qreal width = c.d.girl ? 4.2 : 5.0;
     if (c.d.shortSleeves) {
@@ -1124,14 +1152,6 @@ void HeldItem(const Ctx& c, const QPointF& left, const QPointF& right) {
     }
 }
 
-QPointF HandPos(const Ctx& c, const ArmAim& aim, int side) {
-    const qreal sw = c.d.shoulder * (c.side ? 0.92 : 1.0);
-    const QPointF shoulder(side * (sw - 1.6), -70.2);
-    QPointF hand = aim.hand;
-    if (c.side) hand.rx() -= 2.5;
-    return Limit(shoulder, hand, 29.95);
-}
-
 // ---- the god ------------------------------------------------------------------------------
 
 void DrawGod(QPainter& p, Pose pose, bool side, const Look& look, qreal lw) {
@@ -1222,7 +1242,7 @@ void DrawGod(QPainter& p, Pose pose, bool side, const Look& look, qreal lw) {
     head.addEllipse(QPointF(0, -70), 19, 18.5);
     Outlined(p, head, skin, lw);
     p.save();
-    p.setClipPath(head);
+    p.setClipPath(head, Qt::IntersectClip);
     p.setPen(Qt::NoPen);
     p.setBrush(Shade(skin, 0.12));
     p.drawEllipse(QPointF(8, -62), 16, 14);
@@ -1382,7 +1402,7 @@ void DrawCharacter(QPainter& p, Who who, QPointF feet, qreal height, Pose pose, 
         }
         Outlined(p, face, c.d.skin, lw);
         p.save();
-        p.setClipPath(face);
+        p.setClipPath(face, Qt::IntersectClip);
         p.setPen(Qt::NoPen);
         p.setBrush(Shade(c.d.skin, 0.06));
         if (side) p.drawEllipse(QPointF(9, -81), 3, 7);  // soft shade on the far cheek
@@ -1402,8 +1422,10 @@ void DrawCharacter(QPainter& p, Who who, QPointF feet, qreal height, Pose pose, 
     if (look.sweat) kit::SweatDrop(p, QPointF(side ? 8 : 11.5, -92), 3.2);
     if (pose == Pose::Waving) {
         p.setPen(QPen(Ink(), 0.7, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(QRectF(rh.x() - 6, rh.y() - 6, 12, 12), 30 * 16, 50 * 16);
-        p.drawArc(QRectF(rh.x() - 8, rh.y() - 8, 16, 16), 30 * 16, 50 * 16);
+        const QPointF up = lh.y() < rh.y() ? lh : rh;  // the raised, waving hand
+        const int start = lh.y() < rh.y() ? 100 * 16 : 30 * 16;
+        p.drawArc(QRectF(up.x() - 6, up.y() - 6, 12, 12), start, 50 * 16);
+        p.drawArc(QRectF(up.x() - 8, up.y() - 8, 16, 16), start, 50 * 16);
     }
     p.restore();
     p.restore();

@@ -431,7 +431,7 @@ void Grass(QPainter& p, const QRectF& r, const QColor& base, std::uint32_t seed)
 void Paving(QPainter& p, const QRectF& r, const QColor& base, qreal tile, qreal horizonY) {
     LinearFill(p, r, Shade(base, 0.08), Shade(base, -0.1));
     p.save();
-    p.setClipRect(r);
+    p.setClipRect(r, Qt::IntersectClip);
     p.setPen(QPen(WithAlpha(Shade(base, 0.25), 120), 0.8));
     if (horizonY < 0) {
         for (qreal y = r.top(); y < r.bottom(); y += tile) p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
@@ -491,7 +491,7 @@ void Tree(QPainter& p, const QPointF& base, qreal height, const QColor& leaf, st
     CelShade(p, all, leaf, crown + QPointF(height, -height * 0.2), crown - QPointF(height, -height * 0.5), 0.0);
     // shadow on the lower right, highlights on the upper left
     p.save();
-    p.setClipPath(all);
+    p.setClipPath(all, Qt::IntersectClip);
     p.setPen(Qt::NoPen);
     p.setBrush(Shade(leaf, 0.18));
     p.drawEllipse(crown + QPointF(height * 0.15, height * 0.18), height * 0.35, height * 0.22);
@@ -531,6 +531,21 @@ void Foliage(QPainter& p, const QRectF& r, const QColor& leaf, std::uint32_t see
         QPainterPath cl = Clump(rng, c, s, 5);
         Outlined(p, cl, col, LineWidth(s / 40), Shade(col, 0.45));
         CelShade(p, cl, col, c + QPointF(-s, s * 0.2), c + QPointF(s, s * 0.2), 0.15);
+        // small leaf marks give the clump texture
+        p.save();
+        p.setClipPath(cl, Qt::IntersectClip);
+        p.setPen(Qt::NoPen);
+        for (int k = 0; k < 16; ++k) {
+            const QPointF q = c + QPointF(rng.Range(-1, 1) * s, rng.Range(-0.9, 0.9) * s);
+            const qreal ls = s * rng.Range(0.08, 0.14);
+            p.setBrush(WithAlpha(q.y() < c.y() ? Shade(col, -0.3) : Shade(col, 0.25), 150));
+            p.save();
+            p.translate(q);
+            p.rotate(rng.Range(-40, 40));
+            p.drawEllipse(QPointF(0, 0), ls * 1.5, ls * 0.8);
+            p.restore();
+        }
+        p.restore();
     }
 }
 
@@ -781,7 +796,7 @@ void SpeedLines(QPainter& p, const QRectF& r, const QPointF& focus, std::uint32_
                 const QColor& color) {
     Rng rng(seed);
     p.save();
-    p.setClipRect(r);
+    p.setClipRect(r, Qt::IntersectClip);
     p.setPen(Qt::NoPen);
     p.setBrush(color);
     const qreal far = std::hypot(r.width(), r.height());

@@ -37,8 +37,11 @@ void Stage(QPainter& p, const Light& light) {
     for (qreal y = 108; y < 160; y += 15) Shape(p, Rect(18, y, 104, 2.5), Shade(kWood, 0.1), 0.5, 0.2);
     // the deck and its railing
     Shape(p, Rect(104, 94, 134, 6), Tint(kWood, 0.1), 1.0, 0.3);
-    if (light.Late())
-        for (qreal x : {150.0, 157.0, 196.0}) Silhouette(p, QPointF(x, 94), 10, QColor(84, 64, 76, 230));
+    // visitors at the stage's railing
+    const QColor dress[3] = {QColor(70, 96, 150), QColor(196, 90, 80), QColor(230, 200, 120)};
+    const qreal at[4] = {176, 183, 200, 222};
+    for (int i = 0; i < 4; ++i)
+        Silhouette(p, QPointF(at[i], 95), 14, light.Late() ? QColor(84, 64, 76, 230) : dress[i % 3]);
     Railing(p, 106, 236, 86, 94, kWood, 5.5);
     // a little roof over the stage's end
     Roof(p, 226, 78, 18, 10, 3, 6, BarkRoof(), light);
@@ -67,8 +70,9 @@ void PaintKiyomizuTemple(QPainter& p, const Light& light) {
     Cloud(p, QPointF(150, 60), 34, light, 104);
     DistantCity(p, light);
     // the wooded cliff the hall stands on
-    const QPainterPath cliff = UnderCurve({{-4, 80}, {40, 86}, {100, 110}, {130, 160}}, 258);
+    const QPainterPath cliff = UnderCurve({{-4, 80}, {60, 84}, {170, 112}, {258, 136}}, 258);
     Shape(p, cliff, QColor(90, 128, 84), 0.9);
+    Woods(p, cliff, light, 107, false);
     Stage(p, light);
     Hall(p, light);
     // treetops below the stage: greens, and a few cherries

@@ -222,7 +222,7 @@ void BulletTrainNose(QPainter& p, const QRectF& r) {
     g.setColorAt(1, QColor(196, 200, 210));
     Outlined(p, body, QColor(240, 242, 244), lw);
     p.save();
-    p.setClipPath(body);
+    p.setClipPath(body, Qt::IntersectClip);
     p.fillRect(r, g);
     // the blue stripes along the side
     p.setPen(Qt::NoPen);
@@ -255,7 +255,7 @@ void DrinkCan(QPainter& p, const QPointF& c, qreal h, qreal angle, const QColor&
     QPainterPath can;
     can.addRoundedRect(QRectF(-w / 2, -h / 2, w, h), w * 0.14, w * 0.14);
     Outlined(p, can, body, lw);
-    p.setClipPath(can);
+    p.setClipPath(can, Qt::IntersectClip);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 244, 210));
     p.drawRect(QRectF(-w / 2, -h * 0.12, w, h * 0.28));
@@ -266,6 +266,31 @@ void DrinkCan(QPainter& p, const QPointF& c, qreal h, qreal angle, const QColor&
     p.drawRect(QRectF(-w * 0.3, -h / 2, w * 0.12, h));
     p.setBrush(Shade(body, 0.25));
     p.drawRect(QRectF(w * 0.25, -h / 2, w * 0.25, h));
+    p.restore();
+}
+
+void FoldedFortune(QPainter& p, const QPointF& c, qreal h, qreal angle) {
+    const qreal w = h * 0.36;
+    const qreal lw = kit::LineWidth(h / 30);
+    p.save();
+    p.translate(c);
+    p.rotate(angle);
+    QPainterPath strip;
+    strip.moveTo(-w / 2, -h / 2);
+    strip.lineTo(w / 2, -h / 2 + w * 0.25);
+    strip.lineTo(w / 2, h / 2);
+    strip.lineTo(-w / 2, h / 2 - w * 0.2);
+    strip.closeSubpath();
+    Outlined(p, strip, QColor(253, 250, 240), lw);
+    p.setClipPath(strip, Qt::IntersectClip);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(214, 80, 80, 110));  // the print seen through the paper
+    p.drawRect(QRectF(-w * 0.3, -h * 0.3, w * 0.6, h * 0.12));
+    p.setBrush(QColor(60, 40, 40, 60));
+    p.drawRect(QRectF(-w * 0.12, -h * 0.12, w * 0.24, h * 0.36));
+    p.setPen(QPen(QColor(200, 188, 166), lw * 0.8));
+    p.drawLine(QPointF(-w / 2, h * 0.05), QPointF(w / 2, h * 0.1));  // the fold
+    p.drawLine(QPointF(0, -h / 2), QPointF(0, h / 2));
     p.restore();
 }
 

@@ -30,6 +30,8 @@ void Bench(QPainter& p, qreal x0, qreal x1, qreal seatY, qreal scale);
 void BulletTrainNose(QPainter& p, const QRectF& r);
 // A drinks can lying or standing, centred at c, `h` tall, turned by `angle` degrees.
 void DrinkCan(QPainter& p, const QPointF& c, qreal h, qreal angle, const QColor& body);
+// The paper fortune still folded into a strip, `h` tall, the red print showing through.
+void FoldedFortune(QPainter& p, const QPointF& c, qreal h, qreal angle);
 // Dusk glow, flares and floating motes for the romantic pictures.
 void Motes(QPainter& p, const QRectF& area, std::uint32_t seed, int count, const QColor& color);
 

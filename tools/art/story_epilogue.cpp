@@ -45,7 +45,7 @@ void TrainInterior(QPainter& p) {
     p.save();
     QPainterPath clip;
     clip.addRoundedRect(win, 12, 12);
-    p.setClipPath(clip);
+    p.setClipPath(clip, Qt::IntersectClip);
     SunsetView(p, win);
     p.restore();
     OutlinedRect(p, win, Qt::transparent, 1.0, 12);
@@ -90,9 +90,12 @@ QImage PaintTrainWithFortune() {
         boy.expression = Expression::Smile;
         DrawBust(p, Who::Boy, QPointF(78, 190), 58, Pose::Standing, Facing::Right, boy);
         Look hiroko;
-        hiroko.held = Held::Fortune;
         hiroko.expression = Expression::Grin;
-        DrawBust(p, Who::Hiroko, QPointF(172, 192), 56, Pose::Reading, Facing::Left, hiroko);
+        DrawBust(p, Who::Hiroko, QPointF(172, 192), 56, Pose::HoldingOut, Facing::Left, hiroko);
+        // the fortune they never read, held up between her hands
+        story::FoldedFortune(p, QPointF(165, 214), 40, -12);
+        for (const QPointF& f : {QPointF(158, 224), QPointF(172, 222)})
+            kit::OutlinedEllipse(p, QRectF(f.x() - 4, f.y() - 3.5, 8, 7), QColor(253, 228, 206), 1.0);
         kit::Sparkle(p, QPointF(120, 196), 6);
         kit::Sparkle(p, QPointF(214, 160), 4);
     }
@@ -172,7 +175,7 @@ QImage PaintSunsetWalk() {
         path.closeSubpath();
         Outlined(p, path, QColor(232, 196, 150), 0.0);
         p.save();
-        p.setClipPath(path);
+        p.setClipPath(path, Qt::IntersectClip);
         kit::Glow(p, QPointF(127, 172), 80, QColor(255, 230, 180, 160));
         p.restore();
         // long shadows of the two stretch back toward us
@@ -254,7 +257,7 @@ QImage PaintFortune(int rank) {
         p.restore();
         Outlined(p, paper, QColor(253, 250, 240), 1.0);
         p.save();
-        p.setClipPath(paper);
+        p.setClipPath(paper, Qt::IntersectClip);
         kit::Rng rng(95 + rank);
         p.setPen(QPen(QColor(220, 210, 190, 90), 0.6));
         for (int i = 0; i < 60; ++i) {  // paper fibres

@@ -18,7 +18,7 @@ using kit::WithAlpha;
 // The view out of the window: the town after sunset, a few lit windows.
 void WindowView(QPainter& p, const QRectF& r) {
     p.save();
-    p.setClipRect(r);
+    p.setClipRect(r, Qt::IntersectClip);
     kit::Sky(p, r, kit::TimeOfDay::Evening);
     kit::Stars(p, QRectF(r.left(), r.top(), r.width(), r.height() * 0.4), 7, 14);
     kit::Moon(p, QPointF(r.left() + r.width() * 0.78, r.top() + r.height() * 0.2), 5);
@@ -203,7 +203,7 @@ void Commercial(QPainter& p, const QRectF& screen) {
     p.save();
     QPainterPath clip;
     clip.addRoundedRect(screen, 10, 10);
-    p.setClipPath(clip);
+    p.setClipPath(clip, Qt::IntersectClip);
     kit::Sky(p, screen, kit::TimeOfDay::Afternoon);
     kit::Clouds(p, QRectF(screen.left(), screen.top(), screen.width(), screen.height() * 0.3), kit::TimeOfDay::Noon, 5, 2);
     kit::Mountains(p, QRectF(screen.left(), screen.top() + screen.height() * 0.32, screen.width(), screen.height() * 0.3),

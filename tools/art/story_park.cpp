@@ -186,11 +186,11 @@ QImage PaintAftermath() {
         boy.held = Held::Can;
         boy.expression = Expression::Flustered;
         boy.sweat = true;
-        DrawCharacter(p, Who::Boy, QPointF(146, 238), 150, Pose::Sitting, Facing::Right, boy);
+        DrawCharacter(p, Who::Boy, QPointF(150, 238), 150, Pose::Sitting, Facing::Right, boy);
         Look hiroko;
         hiroko.held = Held::Can;
         hiroko.expression = Expression::Blush;
-        DrawCharacter(p, Who::Hiroko, QPointF(206, 238), 150 * NaturalHeight(Who::Hiroko), Pose::Sitting, Facing::Left,
+        DrawCharacter(p, Who::Hiroko, QPointF(214, 238), 150 * NaturalHeight(Who::Hiroko), Pose::Sitting, Facing::Left,
                       hiroko);
         kit::Heart(p, QPointF(176, 110), 9);
     }

@@ -44,7 +44,7 @@ QImage PlatformBackdrop() {
     const QPointF edgeNear(34, 254);
     QPainterPath floor = Quad(edgeNear, Toward(edgeNear, 0.97), QPointF(260, 122), QPointF(260, 254));
     p.save();
-    p.setClipPath(floor);
+    p.setClipPath(floor, Qt::IntersectClip);
     kit::LinearFill(p, QRectF(0, 120, 260, 134), QColor(196, 196, 192), QColor(226, 224, 218));
     p.setPen(QPen(QColor(170, 170, 166), 0.8));
     for (int i = 0; i < 14; ++i) {
@@ -77,7 +77,7 @@ QImage PlatformBackdrop() {
     p.setPen(QPen(kit::Ink(), 1.2));
     p.setBrush(g);
     p.drawPath(side);
-    p.setClipPath(side);
+    p.setClipPath(side, Qt::IntersectClip);
     auto band = [&](qreal y0, qreal y1, const QColor& c) {
         p.setPen(Qt::NoPen);
         p.setBrush(c);
@@ -120,7 +120,7 @@ QImage PlatformBackdrop() {
     p.setPen(QPen(kit::Ink(), 1.0));
     p.setBrush(QColor(214, 212, 206));
     p.drawPath(roof);
-    p.setClipPath(roof);
+    p.setClipPath(roof, Qt::IntersectClip);
     p.setPen(QPen(QColor(180, 178, 172), 1.4));
     for (qreal t = 0.05; t < tRoof; t += (1 - t) * 0.16)
         p.drawLine(Toward(roofL, t) + QPointF(0, -40), Toward(roofR, t) + QPointF(0, -40));
@@ -201,7 +201,10 @@ QImage PaintPlatform(bool hirokoSide) {
             boy.expression = Expression::Smile;
             DrawCharacter(p, Who::Boy, QPointF(70, 250), H * NaturalHeight(Who::Boy), Pose::Laughing, Facing::Right,
                           boy);
-            DrawCharacter(p, Who::Miho, QPointF(146, 252), H * NaturalHeight(Who::Miho), Pose::Waving, Facing::Front);
+            Look miho;
+            miho.mirrorPose = true;  // she waves with the arm on the boy's side
+            DrawCharacter(p, Who::Miho, QPointF(150, 252), H * NaturalHeight(Who::Miho), Pose::Waving, Facing::Front,
+                          miho);
         }
     }
     kit::Wash(img, QColor(255, 236, 200), 0.12);

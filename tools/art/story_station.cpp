@@ -59,7 +59,7 @@ void Atrium(QPainter& p, TimeOfDay t) {
     p.setPen(Qt::NoPen);
     p.setBrush(evening ? QColor(60, 52, 72) : QColor(150, 156, 166));
     p.drawPath(roof);
-    p.setClipPath(roof);
+    p.setClipPath(roof, Qt::IntersectClip);
     p.setPen(QPen(evening ? QColor(110, 96, 120) : QColor(210, 214, 220), 1.2));
     for (int x = -40; x < 300; x += 16) {
         p.drawLine(QPointF(x, -10), QPointF(x + 24, 46));
@@ -82,7 +82,7 @@ void Atrium(QPainter& p, TimeOfDay t) {
     stairs.setFillRule(Qt::WindingFill);
     Outlined(p, stairs, stone, 1.2);
     p.save();
-    p.setClipPath(stairs);
+    p.setClipPath(stairs, Qt::IntersectClip);
     for (qreal u = 0; u < 1.0; u += 0.02 + u * 0.01) {
         const qreal y = 254 - u * 214;
         p.setPen(QPen(Shade(stone, 0.22), 0.9));
