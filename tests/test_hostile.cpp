@@ -53,8 +53,11 @@ private slots:
             cases.push_back({"close at " + moment, calm + QStringList{"--close-at", moment}, godClock, nullptr, nullptr});
         };
         for (const QString& m : {"title", "setup", "line:5", "choice", "bus", "god-pause", "staffroll"}) close(m);
-        cases.push_back({"calm", calm, godClock, nullptr, nullptr});
-        cases.push_back({"storm", calm + QStringList{"--storm"}, godClock, nullptr, nullptr});
+        // The storm may dismiss a shrine's interlude before anyone prays, so
+        // the twins visit the shrine without praying and compare every line.
+        const QStringList twin = {"--role", "2", "--name", "健太", "--seed", "25", "--strategy", "meet=first,shrine"};
+        cases.push_back({"calm", twin, godClock, nullptr, nullptr});
+        cases.push_back({"storm", twin + QStringList{"--storm"}, godClock, nullptr, nullptr});
         cases.push_back({"no assets", calm, godClock, [](PlayThrough& p) {
                              for (const QString& f : QDir(p.assets()).entryList(QDir::Files)) QFile::remove(QDir(p.assets()).filePath(f));
                          }, nullptr});

@@ -78,11 +78,18 @@ int main(int argc, char** argv) {
 
     ScriptedPlayer player;
     player.dismiss = keys ? ScriptedPlayer::ReleaseKey : ScriptedPlayer::ClickMessage;
+    player.title = [&] {
+        if (closeAt != "title") return true;
+        form3().close();  // the close box, not our own code
+        return false;
+    };
     player.setup = [&] {
         Form2& f = form2();
-        if (closeAt == "setup") CloseFromOutside(&f);
         ClickWidget(f.Option1[role == 2 ? 1 : 0]);
         f.Text1->setText(name);
+        if (closeAt != "setup") return true;
+        f.close();
+        return false;
     };
     player.choose = [&] {
         if (closeAt == "choice" && gs().visitNo == 2) CloseFromOutside(&form1());
@@ -108,6 +115,7 @@ int main(int argc, char** argv) {
         QObject::connect(&stormTimer, &QTimer::timeout, [] {
             if (!Form1Exists() || !form1().isVisible()) return;
             ClickWidget(form1().Label1);
+            ClickWidget(form1().Image1);  // single clicks: at a shrine they only ring the bell
             static const int stormKeys[] = {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape, Qt::Key_A, Qt::Key_Left};
             ReleaseKeyOnMainScreen(stormKeys[QRandomGenerator::global()->bounded(5)]);
         });
@@ -119,7 +127,6 @@ int main(int argc, char** argv) {
     QObject::connect(&watcher, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (!w->isVisible()) continue;
-            if (closeAt == "title" && qobject_cast<Form3*>(w)) CloseFromOutside(w);
             if (closeAt == "staffroll" && w->windowTitle() == QStringLiteral("トワリコ -スタッフ-")) {
                 CloseFromOutside(w);
                 watcher.stop();

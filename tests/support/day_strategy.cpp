@@ -25,7 +25,7 @@ int MeetingVisit(DayStrategy::Meet meet) {
 int DayStrategy::Choose() {
     const GameState& g = gs();
     const int v = g.visitNo;
-    if (v == 0) return pray ? 1 : 0;  // the plan is drawn only after this choice
+    if (v == 0) return pray || shrineFirst ? 1 : 0;  // the plan is drawn only after this choice
     const bool together = g.withMiho != 0;
     const int missPlace = together ? -1 : g.mihoRoute[v];
     const int meetAt = together || meet == Never ? -1 : MeetingVisit(meet);
@@ -67,6 +67,8 @@ DayStrategy DayStrategy::Parse(const QString& text) {
                    : value == "first" ? First : Never;
         else if (key == "pray")
             s.pray = true;
+        else if (key == "shrine")
+            s.shrineFirst = true;
         else if (key == "revisits")
             s.revisitsWithMiho = value.toInt();
         else if (key == "alone")

@@ -8,12 +8,13 @@ struct DayStrategy {
     enum Meet { Never, Lucky, Unlucky, Ordinary, First };
     Meet meet = Never;
     bool pray = false;          // go to 八坂神社 first and pray during its interlude
+    bool shrineFirst = false;   // go to 八坂神社 first, without praying
     int revisitsWithMiho = 0;   // after meeting, go back to places Miho's group has seen
     bool revisitAlone = false;  // before meeting, go back to the first place at visit 2 (and 4)
 
     // The destination for the choice now awaited (uses the day's plan once drawn).
     int Choose();
-    // Parses "meet=lucky,pray,revisits=2,alone".
+    // Parses "meet=lucky,pray,shrine,revisits=2,alone".
     static DayStrategy Parse(const QString& text);
 
     int revisitsDone = 0;

@@ -69,14 +69,13 @@ void ScriptedPlayer::tick() {
     GameState& g = gs();
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isVisible()) continue;
-        if (auto* title = qobject_cast<Form3*>(w)) {
-            ClickWidget(title->Command1);
+        if (auto* titleWindow = qobject_cast<Form3*>(w)) {
+            if (!title || title()) ClickWidget(titleWindow->Command1);
             busy_ = false;
             return;
         }
         if (auto* dlg = qobject_cast<Form2*>(w)) {
-            if (setup) setup();
-            ClickWidget(dlg->Command1);
+            if (!setup || setup()) ClickWidget(dlg->Command1);
             busy_ = false;
             return;
         }

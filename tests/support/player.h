@@ -44,8 +44,10 @@ public:
     // leave the line waiting (the test then acts itself). It must not start a
     // wait itself: schedule such an action with QTimer::singleShot.
     std::function<bool(const QString& who, const QString& text)> onLine;
-    // Title: press Start; setup: press OK (after `setup` has had its say).
-    std::function<void()> setup;
+    // Title: press Start; setup: press OK. Each hook runs first and may
+    // return false to leave the window alone (the test acts itself).
+    std::function<bool()> title;
+    std::function<bool()> setup;
     int ticks = 0;
 
     void start(int intervalMs = 2);
