@@ -8,6 +8,7 @@
 // god-pause, staffroll (a window closed from outside at that moment).
 #include <QApplication>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTest>
 
 #include "app/form2_setup.h"
@@ -97,8 +98,10 @@ int main(int argc, char** argv) {
     };
     int linesSeen = 0;
     bool prayed = false;
+    const QString shots = qEnvironmentVariable("TSUGEMI_SCREENSHOT_DIR");
     player.onLine = [&](const QString&, const QString& text) {
         ++linesSeen;
+        if (!shots.isEmpty()) form1().grab().save(QStringLiteral("%1/line%2.png").arg(shots).arg(linesSeen, 3, 10, QChar('0')));
         if (closeAt == QStringLiteral("line:%1").arg(linesSeen)) CloseFromOutside(&form1());
         if (strategy.pray && !prayed && gs().shrineBellEnabled != 0 && text.contains("しばらく時間が経って…")) {
             prayed = true;
@@ -138,6 +141,19 @@ int main(int argc, char** argv) {
             if (closeAt == "god-pause" && f.Label1->Caption() == QStringLiteral("風が…！")) CloseFromOutside(&f);
         }
     });
+    // Screenshots of the other windows, once each, for looking at.
+    QTimer shooter;
+    QSet<QString> shot;
+    QObject::connect(&shooter, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            const QString key = w->metaObject()->className();
+            if (w->isVisible() && !shot.contains(key) && key != "Form1") {
+                shot.insert(key);
+                QTimer::singleShot(600, w, [w, key, &shots] { w->grab().save(shots + "/" + key + ".png"); });
+            }
+        }
+    });
+    if (!shots.isEmpty()) shooter.start(20);
     if (!closeAt.isEmpty()) watcher.start(5);
 
     Main();

@@ -198,7 +198,7 @@ QImage PaintRoom() {
     return story::Finish(img, 101, 0.3);
 }
 
-// What the television shows: autumn colours around a pagoda, with a caption.
+// What the television shows: a tourism advert, autumn colours around a pagoda, with a caption.
 void Commercial(QPainter& p, const QRectF& screen) {
     p.save();
     QPainterPath clip;
@@ -222,7 +222,7 @@ void Commercial(QPainter& p, const QRectF& screen) {
     kit::Leaves(p, screen, 12, 18, QColor(230, 90, 50), 2.6);
     // the caption
     kit::OutlinedText(p, QRectF(screen.left(), screen.top() + screen.height() * 0.08, screen.width() * 0.45, 40),
-                      Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("秋の\nツゲミへ"), kit::Mincho(17, true),
+                      Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("四季の\nツゲミへ"), kit::Mincho(17, true),
                       Qt::white, QColor(120, 40, 30), 1.6);
     // scan lines and the curved glass
     p.setPen(QPen(QColor(0, 0, 0, 26), 1));
