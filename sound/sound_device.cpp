@@ -10,11 +10,11 @@
 
 namespace {
 
-// 44.1 kHz stereo with a 1024-frame buffer: 23 ms of latency, small enough
+// 44.1 kHz stereo with a 2048-frame buffer: 46 ms of latency, small enough
 // for the shrine bell to answer a click at once.
 constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
-constexpr int kBufferFrames = 1024;
+constexpr int kBufferFrames = 2048;
 
 bool attempted = false;
 bool mixerOpen = false;

@@ -19,6 +19,7 @@
 #include "sound/vk_midi.h"
 #include "story/game_state.h"
 #include "support/fixtures.h"
+#include "support/play_through.h"
 #include "support/player.h"
 
 extern char** environ;
@@ -63,6 +64,36 @@ void StartupFigures(int runs) {
     }
     std::printf("start-up to the title window shown: %.0f ms (median of %d)\n", Median(wall), runs);
     std::printf("peak memory at the title window:    %.1f MB\n", Median(rssMb));
+}
+
+// Peak memory over a whole play-through (the scripted player, short credits).
+void WholeGameMemory() {
+    PlayThrough layout;
+    layout.shortCredits();
+    const QByteArray exe = (layout.programDir() + "/tsugemi_autoplay").toLocal8Bit();
+    const QByteArray seedArg = "--seed", seed = "31", strat = "--strategy", spec = "meet=first,pray";
+    char* argv[] = {const_cast<char*>(exe.constData()), const_cast<char*>(seedArg.constData()),
+                    const_cast<char*>(seed.constData()), const_cast<char*>(strat.constData()),
+                    const_cast<char*>(spec.constData()), nullptr};
+    setenv("XDG_CONFIG_HOME", (layout.programDir() + "/config").toLocal8Bit().constData(), 1);
+    setenv("TSUGEMI_DESIGN_DIR", (layout.assets() + "/design").toLocal8Bit().constData(), 1);
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(layout.assets());
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    QElapsedTimer t;
+    t.start();
+    pid_t pid = 0;
+    posix_spawn(&pid, exe.constData(), &fa, nullptr, argv, environ);
+    int status = 0;
+    rusage u{};
+    wait4(pid, &status, 0, &u);
+    QDir::setCurrent(cwd);
+    posix_spawn_file_actions_destroy(&fa);
+    std::printf("peak memory over a whole game:      %.1f MB (%.0f s of play, exit %d)\n", double(u.ru_maxrss) / 1024.0,
+                double(t.elapsed()) / 1000.0, WEXITSTATUS(status));
 }
 
 // CPU share of one core while a line waits `seconds` for its click.
@@ -120,17 +151,21 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setFont(QFont("IPAPGothic"));
     StartupFigures(7);
+    WholeGameMemory();
 
     TestWorld world(TestWorld::RealAssets);
     gs().playerGender = 1;
     form1().Show();
     QTest::qWait(200);
-    const double idle = WaitingCpu(10.0);
-    std::printf("CPU while a line waits (no music):  %.2f %% of one core\n", idle);
+    std::vector<double> idleRuns, musicRuns;
+    for (int i = 0; i < 3; ++i) idleRuns.push_back(WaitingCpu(10.0));
+    const double idle = Median(idleRuns);
+    std::printf("CPU while a line waits 10 s (no music): %.2f %% of one core (median of 3)\n", idle);
     PlayMidi("philosophicalMatrix.mid");
-    const double withMusic = WaitingCpu(10.0);
+    for (int i = 0; i < 3; ++i) musicRuns.push_back(WaitingCpu(10.0));
+    const double withMusic = Median(musicRuns);
     StopMidi();
-    std::printf("CPU while a line waits (music):     %.2f %% of one core\n", withMusic);
+    std::printf("CPU while a line waits 10 s (music):    %.2f %% of one core (median of 3)\n", withMusic);
     gs().currentPlace = 3;
     std::vector<double> bus;
     for (int i = 0; i < 3; ++i) bus.push_back(BusRideCpu());
