@@ -85,7 +85,8 @@ private slots:
         cases.push_back({"settings full of junk", {"--role", "2", "--seed", "24"}, {},
                          [](PlayThrough& p) {
                              QDir(p.programDir()).mkpath("config");
-                             WriteFile(p.programDir() + "/config/Velkora.conf", QByteArray("\xff\xfe[Tsugemi\x00]\n=\n\x80", 18));
+                             static const char junk[] = "\xff\xfe[Tsugemi\x00]\n=\n\x80";
+                             WriteFile(p.programDir() + "/config/Velkora.conf", QByteArray(junk, sizeof junk - 1));
                          }, nullptr});
         for (Case& c : cases) {
             c.play = std::make_unique<PlayThrough>();
