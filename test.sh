@@ -13,5 +13,5 @@ ctest --test-dir build --output-on-failure -j2 "$@"
 
 echo "== the same tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 BUILD_DIR=build-sanitize CMAKE_EXTRA="-DTSUGEMI_SANITIZE=ON" tools/setup.sh
-ASAN_OPTIONS="detect_leaks=0:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     ctest --test-dir build-sanitize --output-on-failure -j2 "$@"

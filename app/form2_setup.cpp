@@ -125,9 +125,5 @@ void Form2::Form_QueryUnload(bool&, int unloadMode) {
 
 Form2& form2() {
     static Form2* form = nullptr;
-    if (!form || form->Unloaded()) {
-        form = new Form2;
-        form->Form_Load();
-    }
-    return *form;
+    return OpenForm(form, [](Form2& f) { f.Form_Load(); });
 }

@@ -49,9 +49,5 @@ void Form3::Form_QueryUnload(bool&, int unloadMode) {
 
 Form3& form3() {
     static Form3* form = nullptr;
-    if (!form || form->Unloaded()) {
-        form = new Form3;
-        form->Form_Load();
-    }
-    return *form;
+    return OpenForm(form, [](Form3& f) { f.Form_Load(); });
 }

@@ -126,11 +126,7 @@ void Form4::Form_QueryUnload(bool&, int) {
 }
 
 Form4& form4() {
-    if (!theForm || theForm->Unloaded()) {
-        theForm = new Form4;
-        theForm->Form_Load();
-    }
-    return *theForm;
+    return OpenForm(theForm, [](Form4& f) { f.Form_Load(); });
 }
 
 bool Form4Exists() { return theForm && !theForm->Unloaded(); }

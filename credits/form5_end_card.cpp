@@ -33,6 +33,5 @@ Form5::Form5() {
 }
 
 Form5& form5() {
-    if (!theForm || theForm->Unloaded()) theForm = new Form5;
-    return *theForm;
+    return OpenForm(theForm, [](Form5&) {});
 }

@@ -199,11 +199,7 @@ int VirtualKeyCode(int qtKey) {
 }
 
 Form1& form1() {
-    if (!theForm || theForm->Unloaded()) {
-        theForm = new Form1;
-        theForm->Form_Load();
-    }
-    return *theForm;
+    return OpenForm(theForm, [](Form1& f) { f.Form_Load(); });
 }
 
 bool Form1Exists() { return theForm && !theForm->Unloaded(); }

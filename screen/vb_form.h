@@ -54,6 +54,19 @@ private:
     int topTw_ = 0;
 };
 
+// The window of a kind that is open now: made on first use (onLoad runs its
+// load handler), and made afresh once the previous one has been closed; the
+// closed one is freed then.
+template <class F, class OnLoad>
+F& OpenForm(F*& slot, OnLoad onLoad) {
+    if (!slot || slot->Unloaded()) {
+        delete slot;
+        slot = new F;
+        onLoad(*slot);
+    }
+    return *slot;
+}
+
 // Centres a window on the whole primary screen, in twips: the difference is
 // rounded half to even, then halved with the remainder dropped. No clamping.
 void CenterForm(VbForm& form);
