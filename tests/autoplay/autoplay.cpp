@@ -1,10 +1,10 @@
 // The whole game, played from the title to the end card by a scripted player
 // through real mouse and key events. Used by the play-through tests.
 //
-//   tsugemi_autoplay [--role 1|2] [--name NAME] [--strategy SPEC] [--keys]
+//   tsugemi_autoplay [--role 1|2] [--name NAME] [--strategy PLAN] [--keys]
 //                    [--storm] [--close-at MOMENT] [--seed N] [--transcript FILE]
 //
-// SPEC: see DayStrategy::Parse. MOMENT: title, setup, line:N, choice, bus,
+// PLAN: see DayStrategy::Parse. MOMENT: title, setup, line:N, choice, bus,
 // god-pause, staffroll (a window closed from outside at that moment).
 #include <QApplication>
 #include <QRandomGenerator>

@@ -71,10 +71,10 @@ void WholeGameMemory() {
     PlayThrough layout;
     layout.shortCredits();
     const QByteArray exe = (layout.programDir() + "/tsugemi_autoplay").toLocal8Bit();
-    const QByteArray seedArg = "--seed", seed = "31", strat = "--strategy", spec = "meet=first,pray";
+    const QByteArray seedArg = "--seed", seed = "31", strat = "--strategy", plan = "meet=first,pray";
     char* argv[] = {const_cast<char*>(exe.constData()), const_cast<char*>(seedArg.constData()),
                     const_cast<char*>(seed.constData()), const_cast<char*>(strat.constData()),
-                    const_cast<char*>(spec.constData()), nullptr};
+                    const_cast<char*>(plan.constData()), nullptr};
     setenv("XDG_CONFIG_HOME", (layout.programDir() + "/config").toLocal8Bit().constData(), 1);
     setenv("TSUGEMI_DESIGN_DIR", (layout.assets() + "/design").toLocal8Bit().constData(), 1);
     const QString cwd = QDir::currentPath();
