@@ -132,10 +132,14 @@ void BusInterior(QPainter& p, const Light& light) {
             Shape(p, Poly({QPointF(x, y - 2), QPointF(x + 2, y), QPointF(x, y + 2), QPointF(x - 2, y)}), QColor(96, 146, 132), 0, 0);
     Stroke(p, QPointF(14, 126), QPointF(240, 126), 3, Tint(kSeat, 0.25), 0.2);
     p.restore();
-    Shape(p, Rounded(QRectF(10, 192, 234, 16), 6), Tint(kSeat, 0.08), 1.1, 0.3);
-    Shape(p, Rect(12, 206, 230, 30), QColor(96, 98, 104), 1.0);
+    // the cushion: its top seen from a little above, the rounded front lip, the base in its shade
     Shape(p, Rect(-4, 234, 262, 24), QColor(150, 146, 142), 1.0);
     Pebbles(p, Rect(-4, 236, 262, 20), 90, QColor(130, 126, 124), 306);
+    Shape(p, Rect(14, 212, 226, 25), QColor(96, 98, 104), 1.0);
+    p.fillRect(QRectF(15, 213, 224, 5), QColor(40, 40, 48, 90));
+    Shape(p, Rounded(QRectF(10, 190, 234, 18), 6), Tint(kSeat, 0.16), 1.1, 0.3);
+    Shape(p, Rounded(QRectF(10, 203, 234, 11), 5), Tint(kSeat, -0.02), 1.1, 0.3);
+    Stroke(p, QPointF(18, 194), QPointF(236, 194), 1.4, Tint(kSeat, 0.35), 0.1);
     // poles, the rail with its straps, and a stop button
     Shape(p, Rect(-4, 26, 262, 4), QColor(206, 206, 210), 0.8, 0.1);
     for (qreal x = 22; x < 240; x += 42) Strap(p, x, 30, 12);
@@ -161,9 +165,8 @@ QImage PaintBusRide(const std::vector<Rider>& riders, qreal height) {
         Begin(p);
         BusInterior(p, light);
         Look look;
-        look.shadow = false;
         for (const Rider& r : riders)
-            DrawCharacter(p, r.who, QPointF(r.x, 234), height * NaturalHeight(r.who), Pose::Sitting, r.facing, look);
+            DrawCharacter(p, r.who, QPointF(r.x, 243), height * NaturalHeight(r.who), Pose::Sitting, r.facing, look);
     }
     Finish(img, light);
     return img;

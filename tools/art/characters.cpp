@@ -174,8 +174,8 @@ PoseDef PoseOf(Pose pose, bool girl) {
         break;
     case Pose::Sitting:
         d.sitting = true;
-        d.left = {{-6, -39}, {-1, 0}};
-        d.right = {{6, -39}, {1, 0}};
+        d.left = {{-4.5, -37.5}, {-1, 0.3}};
+        d.right = {{4.5, -37.5}, {1, 0.3}};
         break;
     case Pose::Drinking:
         d.right = {{3, -81}, {1, 1}, true};
@@ -765,33 +765,57 @@ void Legs(const Ctx& c) {
     const QColor legColor = skinLegs ? d.skin : d.bottom;
     const qreal hipX = skinLegs ? 3.0 : 3.6;
     if (c.pose.sitting && c.side) {
-        // seen from the side the thighs run forward to the knees, the shins drop to the floor
+        // turned three-quarters the thighs run forward and a little aside, foreshortened, to the knees;
+        // the shins drop from the knees to the floor in the shade of the lap
         const qreal hipY = -42 + c.bodyDy;
+        const qreal thigh = width * 1.4;
         for (int s : {1, -1}) {  // the far leg first
-            const QPointF hip(s * hipX * 0.6, hipY), knee(-14 + s * 1.8, hipY + 1.0), foot(-13 + s * 2.2, -2.5);
-            const QColor col = s > 0 ? Shade(legColor, 0.08) : legColor;
-            Limb(p, Poly({hip, knee, foot}), width, col, c.lw);
+            const QPointF hip(s * hipX * 0.7, hipY), knee(-9 + s * 2.4, hipY + 10), foot(-8.5 + s * 2.6, -2.5);
+            const QColor col = s > 0 ? Shade(legColor, 0.1) : legColor;
+            Limb(p, Poly({knee, foot}), width, col, c.lw);
+            Limb(p, Poly({knee + QPointF(0, 1.2), knee + QPointF(0, 4.5)}), width - c.lw, Shade(col, 0.22), 0);
             if (d.bottomStyle == Bottom::Skirt)
                 Limb(p, Poly({knee + (foot - knee) * 0.45, foot}), width, QColor(252, 252, 248), c.lw * 0.8);
+            Limb(p, Poly({hip, knee}), thigh, col, c.lw);
+            Limb(p, Poly({hip + QPointF(0, -thigh * 0.2), knee + QPointF(0.6, -thigh * 0.22)}), thigh * 0.35,
+                 Shade(col, -0.12), 0);
             Shoe(c, foot + QPointF(-1.0, 2.5), true);
         }
         return;
     }
     if (c.pose.sitting) {
-        // thighs come toward us, knees, then shins down to the feet
-        const qreal hipY = -42 + c.bodyDy;
+        // seen from the front the thighs come toward us: a short, wide lap from the hips to the knees
+        // (its top catching the light), and the shins drop from the knees to the floor in its shade
+        const qreal hipY = -42 + c.bodyDy, kneeY = hipY + 11;
+        const qreal thigh = width * 1.45;
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(WithAlpha(Ink(), 60));
+        p.drawEllipse(QRectF(-hipX - thigh * 0.9, kneeY + 0.5, 2 * (hipX + thigh * 0.9), 6));
+        p.restore();
         for (int s : {-1, 1}) {
-            QPainterPath leg = Poly({{s * hipX, hipY}, {s * (hipX + 0.6), hipY + 5}, {s * (hipX + 0.4), -3}});
-            Limb(p, leg, width, legColor, c.lw);
+            const QPointF knee(s * (hipX + 1.8), kneeY), foot(s * (hipX + 0.8), -2.5);
+            Limb(p, Poly({knee, foot}), width, legColor, c.lw);
+            Limb(p, Poly({knee + QPointF(0, 1.5), knee + QPointF(0, 5)}), width - c.lw, Shade(legColor, 0.22), 0);
+            if (d.bottomStyle == Bottom::Skirt)
+                Limb(p, Poly({knee + (foot - knee) * 0.4, foot}), width, QColor(252, 252, 248), c.lw * 0.8);
         }
-        // the knees, coming toward us
         for (int s : {-1, 1}) {
-            QPainterPath knee;
-            knee.addEllipse(QPointF(s * (hipX + 0.5), hipY + 2.5), width * 0.62, width * 0.55);
-            Outlined(p, knee, legColor, c.lw);
+            QPainterPath lap = Smooth({{s * 0.4, hipY - 1.5}, {s * (hipX + thigh * 0.45), hipY - 1.5},
+                                       {s * (hipX + 1.8 + thigh * 0.6), kneeY}, {s * (hipX + 1.8), kneeY + thigh * 0.5},
+                                       {s * (hipX + 1.8 - thigh * 0.6), kneeY}});
+            Outlined(p, lap, legColor, c.lw);
+            p.save();
+            p.setClipPath(lap, Qt::IntersectClip);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Shade(legColor, -0.14));  // the lit top of the thigh
+            p.drawEllipse(QPointF(s * (hipX + 0.8), hipY + 2.5), thigh * 0.45, 4.5);
+            p.setBrush(Shade(legColor, 0.14));   // the knee turning down into shade
+            p.drawEllipse(QPointF(s * (hipX + 1.8), kneeY + thigh * 0.55), thigh * 0.6, 1.6);
+            p.restore();
         }
-        Shoe(c, {-hipX - 0.4, 0}, true);
-        Shoe(c, {hipX + 0.4, 0}, false);
+        Shoe(c, {-hipX - 0.8, 0}, true);
+        Shoe(c, {hipX + 0.8, 0}, false);
         return;
     }
     const qreal st = c.pose.stride;
@@ -933,10 +957,10 @@ void Garments(const Ctx& c) {
                                     {-9 - flip * 6, -21.5 - flip * 2}, {-14 - flip * 12, -23 - flip * 4},
                                     {-12.5 - flip * 6, -30 - flip * 2}};
         if (c.pose.sitting && c.side)
-            pts = {{-6.2, -53}, {6.2, -53}, {8.5, -44}, {8, -38.5}, {0, -37.5}, {-10, -37.5}, {-17.5, -38},
-                   {-17.5, -42.5}, {-9, -45}};
+            pts = {{-6.2, -53}, {6.2, -53}, {8.5, -44}, {8, -38.5}, {0, -36.5}, {-7, -35.5}, {-12.5, -35.5},
+                   {-13, -40.5}, {-8, -45}};
         else if (c.pose.sitting)
-            pts = {{-6.2, -53}, {6.2, -53}, {11, -43}, {12, -38}, {6, -36.5}, {0, -37}, {-6, -36.5}, {-12, -38},
+            pts = {{-6.2, -53}, {6.2, -53}, {11, -43}, {12.5, -35}, {6, -33}, {0, -34}, {-6, -33}, {-12.5, -35},
                    {-11, -43}};
         QPainterPath skirt = Smooth(pts);
         Outlined(p, skirt, d.inner, lw);
@@ -960,7 +984,7 @@ void Garments(const Ctx& c) {
     } else if (d.bottomStyle == Bottom::Skirt) {
         std::vector<QPointF> pts = {{-7.2, -47.5}, {7.2, -47.5}, {11.5, -34}, {0, -33}, {-11.5, -34}};
         if (c.pose.sitting) pts = {{-7.2, -47.5}, {7.2, -47.5}, {10.5, -39}, {0, -38}, {-10.5, -39}};
-        if (c.pose.sitting && c.side) pts = {{-7.2, -47.5}, {7.2, -47.5}, {8.5, -39}, {-6, -38}, {-13, -39.5}};
+        if (c.pose.sitting && c.side) pts = {{-7.2, -47.5}, {7.2, -47.5}, {8.5, -38}, {-5, -36.5}, {-11.5, -37.5}};
         if (c.look.windBlown) pts = {{-7.2, -47.5}, {7.2, -47.5}, {10, -36}, {0, -35}, {-15, -38}};
         QPainterPath skirt;
         skirt.moveTo(pts[0]);
@@ -1032,7 +1056,7 @@ QPointF Shoulder(const Ctx& c, int side) {
 // Where the hand of an arm ends up: the pose's target, turned with the body, within reach.
 QPointF HandPos(const Ctx& c, const ArmAim& aim, int side) {
     QPointF hand = aim.hand;
-    if (c.side) hand.rx() -= c.pose.sitting ? 7.0 : 2.5;  // the hands follow the turn of the body (onto the lap)
+    if (c.side) hand.rx() -= c.pose.sitting ? 4.5 : 2.5;  // the hands follow the turn of the body (onto the lap)
     return Limit(Shoulder(c, side), hand, kUpperArm + kForearm - 0.05);
 }
 
@@ -1351,6 +1375,7 @@ void DrawCharacter(QPainter& p, Who who, QPointF feet, qreal height, Pose pose, 
     const qreal px = std::clamp(height * 0.0105, 0.7, 2.6);  // outline in pixels
     const qreal lw = px / s;
     if (look.shadow && pose != Pose::Sitting) kit::SoftShadow(p, feet + QPointF(0, 0.5), height * 0.42, height * 0.07, 60);
+    if (pose == Pose::Sitting) kit::SoftShadow(p, feet + QPointF(0, 0.5), height * 0.3, height * 0.05, 45);
     p.translate(feet);
     p.scale(s, s);
     if (facing == Facing::Right) p.scale(-1, 1);
@@ -1373,7 +1398,7 @@ void DrawCharacter(QPainter& p, Who who, QPointF feet, qreal height, Pose pose, 
         if (c.pose.holdHand != 2) c.pose.holdHand = 1 - c.pose.holdHand;
     }
     c.face = look.expression == Expression::Auto ? c.pose.face : look.expression;
-    if (pose == Pose::Sitting) c.bodyDy = 16;
+    if (pose == Pose::Sitting) c.bodyDy = 10;
 
     Legs(c);
     p.save();

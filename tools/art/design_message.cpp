@@ -6,6 +6,7 @@
 #include <QRadialGradient>
 #include <QtMath>
 #include <cmath>
+#include <vector>
 
 #include "design_paint.h"
 #include "registry.h"
@@ -265,6 +266,81 @@ void Shrub(QPainter& p, QPointF base, double w, double h, std::uint32_t seed, bo
     }
 }
 
+// A morning glory twining up a cane: a wavy stem round it, heart-shaped leaves
+// and a few open trumpets.
+void MorningGlory(QPainter& p, double x, double top, double bottom, std::uint32_t seed) {
+    Rng rng(seed);
+    QPainterPath stem;
+    stem.moveTo(x, bottom);
+    for (double y = bottom; y > top; y -= 3) stem.lineTo(x + 4.2 * std::sin(y * 0.42), y);
+    p.setPen(QPen(QColor(96, 140, 70), 1.1, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(stem);
+    for (double y = bottom - 8; y > top + 4; y -= rng.range(9, 14)) {
+        const double side = std::sin(y * 0.42) > 0 ? 1 : -1;
+        const QPointF at(x + side * 7, y);
+        p.save();
+        p.translate(at);
+        p.rotate(side * rng.range(20, 50));
+        QPainterPath leaf;
+        leaf.moveTo(0, 4);
+        leaf.cubicTo(-6, 0, -4, -5, 0, -2.5);
+        leaf.cubicTo(4, -5, 6, 0, 0, 4);
+        p.setPen(QPen(QColor(70, 116, 60), 0.6));
+        p.setBrush(QColor(120, 176, 90));
+        p.drawPath(leaf);
+        p.restore();
+    }
+    const QColor petals[3] = {QColor(96, 110, 220), QColor(170, 96, 200), QColor(110, 150, 230)};
+    for (int i = 0; i < 3; ++i) {
+        const QPointF c(x + (i % 2 ? -9 : 9), top + 10 + i * 17 + rng.range(-2, 2));
+        QRadialGradient g(c, 6);
+        g.setColorAt(0, QColor(255, 255, 250));
+        g.setColorAt(0.3, Mix(petals[i], QColor(255, 255, 255), 0.5));
+        g.setColorAt(1, petals[i]);
+        p.setPen(QPen(Mix(petals[i], QColor(40, 40, 90), 0.3), 0.6));
+        p.setBrush(g);
+        p.drawEllipse(c, 6, 5.4);
+        p.setPen(QPen(QColor(255, 255, 255, 200), 0.5));
+        for (int k = 0; k < 5; ++k) {
+            const double ang = k * 2 * M_PI / 5 + 0.3;
+            p.drawLine(c, c + QPointF(std::cos(ang) * 5.4, std::sin(ang) * 4.8));
+        }
+    }
+}
+
+// A round little sparrow perched on a rail, looking over its shoulder.
+void Sparrow(QPainter& p, QPointF feet, bool faceRight) {
+    p.save();
+    p.translate(feet);
+    if (!faceRight) p.scale(-1, 1);
+    const QColor brown(150, 106, 70), ink(70, 50, 40);
+    p.setPen(QPen(ink, 0.8));
+    p.setBrush(brown);
+    p.drawPolygon(QPolygonF({QPointF(-7, -6), QPointF(-15, -2), QPointF(-14, 0), QPointF(-6, -3)}));  // tail
+    p.setBrush(QColor(236, 222, 196));
+    p.drawEllipse(QPointF(-1, -7), 7.5, 6.2);  // body
+    p.setBrush(brown);
+    QPainterPath wing;
+    wing.moveTo(-7, -9);
+    wing.quadTo(-2, -13, 3, -8);
+    wing.quadTo(-1, -3, -8, -5);
+    p.drawPath(wing);
+    p.setBrush(QColor(236, 222, 196));
+    p.drawEllipse(QPointF(4.5, -13), 4.6, 4.3);  // head
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(130, 80, 54));
+    p.drawChord(QRectF(0, -17.4, 9.2, 8.6), 20 * 16, 160 * 16);  // chestnut cap
+    p.setBrush(ink);
+    p.drawEllipse(QPointF(7.8, -11.2), 0.9, 0.9);                  // cheek spot
+    p.drawEllipse(QPointF(5.8, -13.4), 0.8, 0.8);                  // eye
+    p.drawPolygon(QPolygonF({QPointF(8.8, -13.6), QPointF(11.4, -12.8), QPointF(8.8, -12.2)}));  // beak
+    p.setPen(QPen(ink, 0.7));
+    p.drawLine(QPointF(-2, -1.2), QPointF(-2.5, 0.8));
+    p.drawLine(QPointF(1, -1.2), QPointF(1.2, 0.8));
+    p.restore();
+}
+
 QImage BambooFence() {
     const int w = 505, h = 118;
     QImage img = Canvas(w, h);
@@ -275,23 +351,63 @@ QImage BambooFence() {
     ground.setColorAt(0.8, QColor(240, 236, 216));
     ground.setColorAt(1, QColor(224, 214, 186));
     p.fillRect(img.rect(), ground);
-    // an open lattice fence: upright canes, three rails, black knots where they cross
-    for (int i = 0; i < 13; ++i) {
-        const double x = 14 + i * 40.0;
-        BambooPole(p, QPointF(x, 4 + (i % 3) * 2.5), QPointF(x, h + 4), 5.5 + (i % 2) * 1.2, 40 + i);
+    // an open lattice fence tied by hand: canes a little uneven in spacing, lean and height,
+    // each cut on the slant at the top; the rails sag and tilt a little; black cord at the crossings
+    Rng rng(41);
+    std::vector<QPointF> posts;  // foot x and top
+    for (double x = 10; x < w + 10; x += rng.range(32, 50)) posts.push_back(QPointF(x, rng.range(2, 14)));
+    std::vector<double> lean;
+    for (size_t i = 0; i < posts.size(); ++i) {
+        lean.push_back(rng.range(-2.2, 2.2));
+        const double x = posts[i].x(), top = posts[i].y(), thick = rng.range(5.0, 7.2);
+        BambooPole(p, QPointF(x + lean[i], top), QPointF(x, h + 4), thick, 40 + std::uint32_t(i));
+        // the slanted cut shows the hollow of the cane
+        p.setPen(QPen(QColor(120, 96, 56), 0.6));
+        p.setBrush(QColor(196, 170, 110));
+        p.drawEllipse(QPointF(x + lean[i], top + 1), thick / 2, 1.6);
+        p.setBrush(QColor(150, 122, 70));
+        p.drawEllipse(QPointF(x + lean[i], top + 1.2), thick / 2 - 1.2, 0.8);
     }
+    auto postX = [&](size_t i, double y) { return posts[i].x() + lean[i] * (1 - (y - posts[i].y()) / (h + 4 - posts[i].y())); };
+    double railY[3];
     for (int r = 0; r < 3; ++r) {
-        const double y = 26 + r * 32.0;
-        BambooPole(p, QPointF(-6, y - 2.2), QPointF(w + 6, y - 2.2), 4.2, 70 + r);
-        BambooPole(p, QPointF(-6, y + 2.2), QPointF(w + 6, y + 2.2), 4.2, 80 + r);
-        for (int i = 0; i < 13; ++i) Knot(p, QPointF(14 + i * 40.0, y));
+        const double y0 = 26 + r * 32.0 + rng.range(-3, 3), y1 = 26 + r * 32.0 + rng.range(-3, 3);
+        railY[r] = (y0 + y1) / 2;
+        BambooPole(p, QPointF(-6, y0 - 2.2), QPointF(w + 6, y1 - 2.2), 4.2, 70 + r);
+        BambooPole(p, QPointF(-6, y0 + 2.4), QPointF(w + 6, y1 + 2.0), 4.0, 80 + r);
+        for (size_t i = 0; i < posts.size(); ++i) {
+            const double x = postX(i, railY[r]);
+            const double y = y0 + (y1 - y0) * (x + 6) / (w + 12);
+            p.save();
+            p.translate(x, y);
+            p.rotate(rng.range(-12, 12));
+            Knot(p, QPointF(0, 0));
+            p.restore();
+        }
     }
-    // shrubs clipped round, along the foot of the fence; azaleas in flower at the ends
-    Shrub(p, QPointF(40, h + 6), 110, 64, 3, true);
-    Shrub(p, QPointF(150, h + 10), 90, 40, 4, false);
-    Shrub(p, QPointF(300, h + 12), 80, 34, 5, false);
-    Shrub(p, QPointF(395, h + 8), 90, 46, 6, false);
-    Shrub(p, QPointF(470, h + 6), 100, 66, 7, true);
+    // a morning glory climbing one cane, a sparrow on the top rail
+    MorningGlory(p, postX(posts.size() / 2 - 1, 60), 30, h + 2, 91);
+    const double sx = posts[posts.size() * 3 / 4].x() + 18;
+    Sparrow(p, QPointF(sx, 26 + rng.range(-1, 1) - 4.4), false);
+    // shrubs clipped round along the foot of the fence, azaleas in flower at the ends, grass between
+    Shrub(p, QPointF(36, h + 6), 104, 66, 3, true);
+    Shrub(p, QPointF(138, h + 10), 76, 38, 4, false);
+    Shrub(p, QPointF(318, h + 12), 70, 32, 5, false);
+    Shrub(p, QPointF(404, h + 8), 84, 48, 6, false);
+    Shrub(p, QPointF(476, h + 6), 96, 70, 7, true);
+    p.setPen(QPen(QColor(110, 160, 80), 1.0, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 60; ++i) {
+        const double x = rng.range(0, w), len = rng.range(4, 11);
+        p.drawLine(QPointF(x, h + 1), QPointF(x + rng.range(-3, 3), h + 1 - len));
+    }
+    for (int i = 0; i < 6; ++i) {  // a few dandelions
+        const QPointF c(rng.range(170, 380), h - rng.range(4, 10));
+        p.setPen(QPen(QColor(110, 160, 80), 0.8));
+        p.drawLine(c, c + QPointF(0, 12));
+        p.setPen(QPen(QColor(220, 170, 40), 0.5));
+        p.setBrush(QColor(250, 210, 60));
+        p.drawEllipse(c, 2.6, 2.2);
+    }
     p.end();
     Veil(img, QColor(252, 250, 242), 0.64);
     Grain(img, 4, 37);

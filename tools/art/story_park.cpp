@@ -115,7 +115,7 @@ QImage PaintBackWithJuice() {
         BenchScene(p, 210);
         Look boy;
         boy.held = Held::Can;
-        DrawCharacter(p, Who::Boy, QPointF(200, 236), 150, Pose::Sitting, Facing::Left, boy);
+        DrawCharacter(p, Who::Boy, QPointF(200, 245), 150, Pose::Sitting, Facing::Left, boy);
         Look hiroko;
         hiroko.held = Held::Can;
         hiroko.expression = Expression::Grin;
@@ -186,11 +186,11 @@ QImage PaintAftermath() {
         boy.held = Held::Can;
         boy.expression = Expression::Flustered;
         boy.sweat = true;
-        DrawCharacter(p, Who::Boy, QPointF(150, 238), 150, Pose::Sitting, Facing::Right, boy);
+        DrawCharacter(p, Who::Boy, QPointF(150, 247), 150, Pose::Sitting, Facing::Right, boy);
         Look hiroko;
         hiroko.held = Held::Can;
         hiroko.expression = Expression::Blush;
-        DrawCharacter(p, Who::Hiroko, QPointF(214, 238), 150 * NaturalHeight(Who::Hiroko), Pose::Sitting, Facing::Left,
+        DrawCharacter(p, Who::Hiroko, QPointF(214, 247), 150 * NaturalHeight(Who::Hiroko), Pose::Sitting, Facing::Left,
                       hiroko);
         kit::Heart(p, QPointF(176, 110), 9);
     }
