@@ -28,9 +28,9 @@ void LuckyReunion(const QString& boy) {
         Say(boy, QStringLiteral("「うわっ！？」"));
     } else {
         Say(kHiroko, QStringLiteral("「あの…あのね？") + boy + QStringLiteral("くん。何かわたし、ここに美穂たちが来そうな気がするの。」"));
-        Say(boy, QStringLiteral("「えっ、宏子も？実は俺も、さっきからそんな気がしてたんだ。」"));
+        Say(boy, QStringLiteral("「えっ、宏子ちゃんも？実は俺も、さっきからそんな気がしてたんだ。」"));
         Say(kHiroko, QStringLiteral("「ほんとに美穂たちがいたら、私たち、すっごく気が合うってことだね。」"));
-        Say(boy, QStringLiteral("「だな。…って、あっ！おーい、美穂ー！！」"));
+        Say(boy, QStringLiteral("「だな。…って、あっ！おーい、美穂～！！」"));
         ShowPicture(QStringLiteral("KM000"));
         Say(kMiho, kMihoLateGreeting);
     }

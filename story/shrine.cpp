@@ -76,7 +76,7 @@ void TheGodAppears(const QString& boy) {
                                  "ちょいと声をかけてみたんじゃよ。」"));
         Say(kHiroko, QStringLiteral("「もしかして…さっき神社でお参りしたから？」"));
         Say(kGod, QStringLiteral("「お嬢さん、今、恋をしておるじゃろ。ひとつ、アドバイスをしてやろうかの。」"));
-        Say(kGod, QStringLiteral("「ここはひとつ、大胆にいってみるんじゃ。今がチャンスじゃぞい。…おっと、わしはそろそろ"
+        Say(kGod, QStringLiteral("「思い切って、大胆にいってみるんじゃ。今がチャンスじゃぞい。…おっと、わしはそろそろ"
                                  "消えねばならん。またツゲミに来たら、遊びに寄っておくれ。」"));
         ShowPicture(QStringLiteral("KY000"));
         Say(kHiroko, QStringLiteral("消えちゃった…。大胆に、かぁ…。"));

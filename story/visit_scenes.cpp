@@ -5,6 +5,7 @@
 #include "story/chapters.h"
 #include "story/game_state.h"
 #include "story/visit_scenes.h"
+#include "story/wording.h"
 
 namespace {
 const QString kHiroko = QStringLiteral("宏子");
@@ -18,7 +19,8 @@ void TogetherScene() {
     const GameState& g = gs();
     const QString& boy = g.boyName;
     Say(kHiroko, QStringLiteral("「うわぁ、ここも素敵な場所ね！！」"));
-    Say(boy, QStringLiteral("「ああ、来てよかったな！」"));
+    Say(boy, ForThisVisit({QStringLiteral("「ああ、来てよかったな！」"), QStringLiteral("「うん、来てよかった！」"),
+                           QStringLiteral("「ほんとだ。来て正解だったな！」")}));
     if (HalfChance()) {
         Say(kMiho, QStringLiteral("「ね～、いいとこでしょ～？ねっ、ねっ？」"));
         Say(kHiroko, QStringLiteral("「うん。…でも、なんで美穂がそんなに盛り上がってるの？(^^ゞ」"));
@@ -27,12 +29,14 @@ void TogetherScene() {
     if (g.playerGender == 1) {
         Say(kHiroko, QStringLiteral("「楽しかったね！」"));
         if (HalfChance()) {
-            Say(boy, QStringLiteral("「うん。…また一緒に来たいな。」"));
+            Say(boy, QStringLiteral("「うん。…また、いっしょに来たいな。」"));
             Say(kMiho, QStringLiteral("「おおっ！？これは、愛の告白！？」"));
             Say(boy, QStringLiteral("「ち、違うって！みんなで、ってことだよ！」"));
             Say(kMiho, QStringLiteral("「ふぅん？」"));
         } else {
-            Say(boy, QStringLiteral("「ああ。写真、いっぱい撮っちゃったよ。」"));
+            Say(boy, ForThisVisit({QStringLiteral("「ああ。写真、いっぱい撮っちゃったよ。」"),
+                                   QStringLiteral("「うん。つい写真、撮りまくっちゃったよ。」"),
+                                   QStringLiteral("「ああ。気がついたら、写真ばっかり撮ってたよ。」")}));
         }
     } else {
         Say(boy, QStringLiteral("「ここ、よかったね！」"));
@@ -48,13 +52,19 @@ void NotHereScene() {
     const GameState& g = gs();
     const QString& boy = g.boyName;
     Say(kHiroko, QStringLiteral("「美穂たち…ここにもいないみたいね。」"));
-    Say(boy, QStringLiteral("「ってことは、こっちには来てないのか…。俺のカン、外れちゃったなぁ。」"));
-    Say(kHiroko, QStringLiteral("「でも、せっかく来たんだし、ここも見ていこうよ。」"));
+    Say(boy, ForThisVisit({QStringLiteral("「ってことは、こっちには来てなかったのか…。俺のカン、外れちゃったなぁ。」"),
+                           QStringLiteral("「こっちには向かってなかったのか…。絶対ここだと思ったんだけどなぁ。」"),
+                           QStringLiteral("「ここにも来てなかったか…。俺のカン、今日はさっぱりだなぁ。」")}));
+    // Visit 1 follows the first place's "せっかく来たんだし": not the same words again.
+    Say(kHiroko, ForThisVisit({QStringLiteral("「ねぇ、ここまで来たんだから、ちょっと見て回ろうよ。」"),
+                               QStringLiteral("「まぁいいじゃない。来たついでに、ここも見ていこうよ。」"),
+                               QStringLiteral("「でも、せっかく来たんだし、ここも見ていこうよ。」")}));
     Say(boy, QStringLiteral("「そうしよう！」"));
     TimePasses();
     if (g.playerGender == 1) {
         Say(kHiroko, QStringLiteral("「楽しかったね！」"));
-        Say(boy, QStringLiteral("「うん。また来たいな。」"));
+        Say(boy, ForThisVisit({QStringLiteral("「うん。また来たいな。」"), QStringLiteral("「ああ。ここ、また来てみたいな。」"),
+                               QStringLiteral("「うん。いつかまた来たいね。」")}));
     } else {
         Say(boy, QStringLiteral("「ここ、よかったね！」"));
         Say(kHiroko, QStringLiteral("「うん…また…来ようね。」"));
