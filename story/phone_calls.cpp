@@ -133,7 +133,7 @@ void SeparationCall() {
     ShowPicture(QStringLiteral("KG") + Hex(g.currentPlace) + QStringLiteral("01"));
     Say(kHiroko, QStringLiteral("「美穂たち…ここにはいないみたいね。」"));
     Say(boy, QStringLiteral("「せめて最初に行くとこくらい、決めとけばよかったなぁ…。」"));
-    Say(kHiroko, QStringLiteral("「でも、せっかく来たんだし、ちょっと観光していこうよ。」"));
+    Say(kHiroko, QStringLiteral("「でも、ここまで来たんだもん、ちょっと観光していこうよ。」"));
     Say(boy, QStringLiteral("「そうだな。時間はたっぷりあるし、そうしよう。」"));
     TimePasses();
     if (g.playerGender == 1) {

@@ -38,7 +38,7 @@ void LuckyReunion(const QString& boy) {
     Say(boy, QStringLiteral("「あははははっ！」"));
     Say(kMiho, QStringLiteral("「な、何よ～。何がそんなにおかしいの？」"));
     Say(boy, QStringLiteral("「いや、なんでもないよ。」"));
-    Say(kHiroko, QStringLiteral("「ふふっ。なんだか、これからいいことがありそうな気がする！」"));
+    Say(kHiroko, QStringLiteral("「なんだか、これからいいことがありそうな気がする！」"));
     Say(kMiho, QStringLiteral("「…変なの、君たち。」"));
 }
 
@@ -62,7 +62,7 @@ void UnluckyReunion(const QString& boy) {
         Say(boy, QStringLiteral("「は、ははは…。(ちぇっ…。)」"));
     } else {
         Say(kHiroko, QStringLiteral("(あ…目に何か入っちゃった…。)"));
-        Say(kHiroko, QStringLiteral("「") + boy + QStringLiteral("くん…なんか、目にゴミが入っちゃったみたい…。」"));
+        Say(kHiroko, QStringLiteral("「") + boy + QStringLiteral("くん…なんか、目にゴミが入ったみたい…。」"));
         Say(boy, QStringLiteral("「えっ、大丈夫か！？」"));
         Say(kHiroko, QStringLiteral("(わ、すごく心配してくれてる…。ほんとはもう平気なんだけど…ちょっとだけ、いたずらしちゃおうかな。)"));
         Say(kHiroko, QStringLiteral("「ね、よ～く見てくれる…？」"));

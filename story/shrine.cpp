@@ -49,7 +49,7 @@ void TheGodAppears(const QString& boy) {
     ShowPicture(QStringLiteral("KY001"));
     Say(kGod, QStringLiteral("「いょう！よく来たな！」"));
     if (gs().playerGender == 1) {
-        Say(boy, QStringLiteral("「うわっ！？だ、誰！？」"));
+        Say(boy, QStringLiteral("「どわっ！？だ、誰！？」"));
         Say(kGod, QStringLiteral("「わしは神様じゃ。人の恋路にちょっかいを出すのが大好きな、おせっかいな神様じゃぞい。」"));
         Say(boy, QStringLiteral("「か、か、神様ぁ！？」"));
         Say(kGod, QStringLiteral("「これこれ、そう慌てるでない。お前さんがなかなか信心深そうじゃったから、"
