@@ -49,7 +49,7 @@ void TalkAboutTheFortune(int rank, const QString& boy) {
             break;
         case 4:
             Say(boy, QStringLiteral("「中吉か…これって、大吉の一歩手前なんだよね。」"));
-            Say(kHiroko, QStringLiteral("「お願いしたこと、かなっちゃうかも…。」"));
+            Say(kHiroko, QStringLiteral("「お願いしたこと、かなうかも…。」"));
             Say(boy, QStringLiteral("「宏子ちゃん、何をお願いしたの？」"));
             Say(kHiroko, QStringLiteral("「ううん。もう、かなっちゃったのかな？ふふふ。」"));
             break;
@@ -71,7 +71,7 @@ void FortuneEpilogue() {
 
     const QString boy = gs().boyName;
     Say(kHiroko, QStringLiteral("「そうだ！さっき、おみくじ引いてるとき、美穂から電話がかかってきて、結果を見てなかったんだった！」"));
-    Say(boy, QStringLiteral("「じゃあ、ここで開けてみようよ。ご利益は、きっと同じだって。」"));
+    Say(boy, QStringLiteral("「じゃぁ、ここで開けてみようよ。ご利益は、きっと同じだって。」"));
     Say(kHiroko, QStringLiteral("「よぉし…開けるぞぉ。」"));
 
     const int rank = FortuneRank(gs().lovePoints);

@@ -5,6 +5,7 @@
 #include "screen/scene.h"
 #include "story/chapters.h"
 #include "story/game_state.h"
+#include "story/wording.h"
 
 namespace {
 const QString kHiroko = QStringLiteral("宏子");
@@ -22,10 +23,10 @@ void SeparationCallOnHisPhone(const QString& boy) {
     Say(boy, QStringLiteral("「はぐれちゃったね～、じゃないだろ！今どこにいるんだよ？」"));
     Say(kMiho, QStringLiteral("「えっとね～、さっきまでいたとこ、名前忘れちゃった～。今はね、移動中なの。"
                               "あ、それとね、ケータイ充電してくるの忘れちゃって、電池がもうあんまりないんだ～。」"));
-    Say(boy, QStringLiteral("「そういえば、さっきから電波悪いな…。で、どこに向かってるんだ？」"));
+    Say(boy, QStringLiteral("「そういえば、さっきから声が途切れ途切れだな…。で、どこに向かってるんだ？」"));
     StopRinging();
     Say(kMiho, kHelloCutOff);
-    Say(boy, QStringLiteral("「もしもし、もしもし！？…切れた。こりゃ電池切れだな…。」"));
+    Say(boy, QStringLiteral("「もしもし、もしもし！？…だめだ、切れた。電池がなくなったんだな…。」"));
     Say(kHiroko, QStringLiteral("「それに美穂って、自分がかけるときしかケータイの電源入れないのよね…。」"));
     Say(boy, kLetsSearch);
     Say(kHiroko, QStringLiteral("…"));
@@ -60,7 +61,7 @@ void CallFrom(const QString& place) {
     const bool again = g.visitNo >= 2;
     StartRinging(kMiho);
     if (g.playerGender == 1) {
-        Say(boy, QStringLiteral("「宏子、美穂から電話だ！…もしもし！？」"));
+        Say(boy, QStringLiteral("「宏子ちゃん、美穂から電話だ！…もしもし！？」"));
         Say(kMiho, QStringLiteral("「もしもし？") + boy + QStringLiteral("くん？ごめ～ん。今、") + place +
                        QStringLiteral("に来てるの～。」"));
         Say(boy, QStringLiteral("「") + place + QStringLiteral("にいるんだな！？」"));
@@ -75,7 +76,11 @@ void CallFrom(const QString& place) {
     if (g.playerGender == 1) {
         if (again) {
             Say(boy, QStringLiteral("「も…もしもし！…あああ、また切れちゃったよ。」"));
-            Say(kHiroko, QStringLiteral("「ここまで来ると、美穂、わざとやってるんじゃないかって気がしてきた…(^^ゞ」"));
+            // Visits 2 to 5: each gets its own wording.
+            Say(kHiroko, ForThisVisit({QStringLiteral("「…これ、もう絶対わざとだよね(^^ゞ」"),
+                                       QStringLiteral("「美穂ったら…わざとやってるとしか思えないよ(^^ゞ」"),
+                                       QStringLiteral("「美穂ってば、もしかして、わざと切ってない？(^^ゞ」"),
+                                       QStringLiteral("「ここまで来ると、美穂、わざとやってるんじゃないかって気がしてきた…(^^ゞ」")}));
         } else {
             Say(boy, QStringLiteral("「も…もしもし！…切れちゃったよ。」"));
             Say(kHiroko, QStringLiteral("「美穂のことだから、しばらくはかけてこないと思う…。こっちからかけても、つながらないしね。」"));
@@ -83,8 +88,12 @@ void CallFrom(const QString& place) {
     } else {
         Say(kHiroko, again ? QStringLiteral("「も…もしもし！…あああ、また切れちゃった…。」")
                            : QStringLiteral("「も…もしもし！…どうしよう。切れちゃった。」"));
-        Say(boy, QStringLiteral("「美穂のことだから、しばらくはかけてこないだろうな。こっちからはかけられないし、"
-                                "ミキオはケータイなんて持たない主義だしなぁ…。」"));
+        Say(boy, ForThisVisit({QStringLiteral("「これでまた当分、美穂からはかかってこないな。こっちからかけてもつながらないし、"
+                                              "ミキオは『ケータイなんていらない』の一点張りだし…。」"),
+                               QStringLiteral("「美穂のことだから、しばらくはかけてこないだろうな。こっちからはかけられないし、"
+                                              "ミキオはケータイなんて持たない主義だしなぁ…。」"),
+                               QStringLiteral("「美穂のやつ、またしばらくかけてこないぞ、きっと。こっちからは連絡のしようがないし、"
+                                              "ミキオはケータイ持たない主義だし…。」")}));
     }
 }
 
@@ -93,7 +102,7 @@ void EveningTalk() {
     const GameState& g = gs();
     const QString& boy = g.boyName;
     if (g.playerGender == 1) {
-        Say(boy, QStringLiteral("「宏子、そろそろ駅に戻らないと。帰りの新幹線に乗り遅れちゃうよ。」"));
+        Say(boy, QStringLiteral("「宏子ちゃん、そろそろ駅に戻らないと。帰りの新幹線に乗り遅れちゃうよ。」"));
         Say(kHiroko, QStringLiteral("「そうね。切符、美穂たちが持ってるんだもんね。」"));
         Say(boy, QStringLiteral("「そうそう。切符がなきゃ、帰るに帰れないもんな(^^ゞ」"));
         Say(kHiroko, QStringLiteral("「ねぇ…") + boy +
@@ -124,7 +133,7 @@ void SeparationCall() {
     ShowPicture(QStringLiteral("KG") + Hex(g.currentPlace) + QStringLiteral("01"));
     Say(kHiroko, QStringLiteral("「美穂たち…ここにはいないみたいね。」"));
     Say(boy, QStringLiteral("「せめて最初に行くとこくらい、決めとけばよかったなぁ…。」"));
-    Say(kHiroko, QStringLiteral("「でも、せっかく来たんだし、ちょっと観光していこうよ。」"));
+    Say(kHiroko, QStringLiteral("「でも、ここまで来たんだもん、ちょっと観光していこうよ。」"));
     Say(boy, QStringLiteral("「そうだな。時間はたっぷりあるし、そうしよう。」"));
     TimePasses();
     if (g.playerGender == 1) {

@@ -27,7 +27,7 @@ void EveningBefore(const QString& boy) {
                      QStringLiteral("。彼女なし、明日の休みの予定もなし。…なんか、さみしいよなぁ～。"));
         Say(boy, QStringLiteral("「ネットも飽きちゃったし…テレビでもつけるか。」"));
         ShowPicture(QStringLiteral("KA002"));
-        Say(boy, QStringLiteral("「お、ツゲミのCMだ。いいなぁ、行ってみたいなぁ…。でも、一人で行ってもさみしいだけだよな…。」"));
+        Say(boy, QStringLiteral("「お、ツゲミのCMだ。いいなぁ、行ってみたいなぁ…。でも、一人で行ってもむなしいだけだよな…。」"));
     } else {
         Say(kHiroko, QStringLiteral("私は宏子。どこにでもいる、普通の女の子。今、友達の美穂からの電話を待ってるところ。"
                                     "なんか、頼みたいことがあるんだって。"));
@@ -44,12 +44,12 @@ void MihosCall(const QString& boy) {
     if (gs().playerGender == 1) {
         Say(boy, QStringLiteral("(電話なんて珍しいな…って、美穂から？クラスメイトで、俺の親友ミキオの彼女だ。)"));
         Say(kMiho, QStringLiteral("「もしもし？") + boy + QStringLiteral("くん？私、美穂。ねぇ、明日、暇？」"));
-        Say(boy, QStringLiteral("「いきなりそれかよ～。どうせ暇だって分かってて聞いてるだろ？…うん、暇だよ。」"));
+        Say(boy, QStringLiteral("「いきなりそれかよ～。どうせ暇だってわかってて聞いてるだろ？…うん、暇だよ。」"));
         Say(kMiho, QStringLiteral("「よかった～！明日ね、ツゲミに日帰りで遊びに行くの。今、来られそうな人に片っ端から電話してるとこ。"
                                   "…で、もちろん来るよね？っていうか、もう決定！」"));
         Say(boy, QStringLiteral("「おいおい、勝手に決めるなよ～。…まぁ、バイト代も貯まってるし、ツゲミは行ってみたかったからいいけどさ。"
                                 "で、他に誰が来るの？」"));
-        Say(kMiho, QStringLiteral("「ミキオと宏子は行くって。…え、もしかして来ないの？」"));
+        Say(kMiho, QStringLiteral("「ミキオと宏子は来るって。…え、なに？まさか来ないつもり？」"));
         Say(boy, QStringLiteral("(宏子ちゃんも来るのか…！実は俺、宏子ちゃんのこと、ずっと気になってるんだよな…。)"));
         Say(boy, QStringLiteral("「行く行く！絶対行く！で、何時にどこ集合？」"));
         Say(kMiho, QStringLiteral("「なによ～、急にやる気出しちゃって。ふ～ん？…ま、いっか。朝９時に新幹線のホームに集合ね。"
@@ -73,7 +73,7 @@ void MihosCall(const QString& boy) {
 // Segment C: after the call.
 void AfterTheCall(const QString& boy) {
     if (gs().playerGender == 1)
-        Say(boy, QStringLiteral("「美穂とミキオ、仲いいよなぁ…ちょっとうらやましいぜ。でも、明日が楽しみになってきた！"
+        Say(boy, QStringLiteral("「美穂とミキオ、仲いいよなぁ…ちょっとうらやましいな。でも、明日が楽しみになってきた！"
                                 "今日は早く寝ようっと。」"));
     else
         Say(kHiroko, QStringLiteral("「明日、楽しみだな～。そうだ、新幹線で食べるお菓子、買いに行かなきゃ！」"));

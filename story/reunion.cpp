@@ -28,9 +28,9 @@ void LuckyReunion(const QString& boy) {
         Say(boy, QStringLiteral("「うわっ！？」"));
     } else {
         Say(kHiroko, QStringLiteral("「あの…あのね？") + boy + QStringLiteral("くん。何かわたし、ここに美穂たちが来そうな気がするの。」"));
-        Say(boy, QStringLiteral("「えっ、宏子も？実は俺も、さっきからそんな気がしてたんだ。」"));
+        Say(boy, QStringLiteral("「えっ、宏子ちゃんも？実は俺も、さっきからそんな気がしてたんだ。」"));
         Say(kHiroko, QStringLiteral("「ほんとに美穂たちがいたら、私たち、すっごく気が合うってことだね。」"));
-        Say(boy, QStringLiteral("「だな。…って、あっ！おーい、美穂ー！！」"));
+        Say(boy, QStringLiteral("「だな。…って、あっ！おーい、美穂～！！」"));
         ShowPicture(QStringLiteral("KM000"));
         Say(kMiho, kMihoLateGreeting);
     }
@@ -38,7 +38,7 @@ void LuckyReunion(const QString& boy) {
     Say(boy, QStringLiteral("「あははははっ！」"));
     Say(kMiho, QStringLiteral("「な、何よ～。何がそんなにおかしいの？」"));
     Say(boy, QStringLiteral("「いや、なんでもないよ。」"));
-    Say(kHiroko, QStringLiteral("「ふふっ。なんだか、これからいいことがありそうな気がする！」"));
+    Say(kHiroko, QStringLiteral("「なんだか、これからいいことがありそうな気がする！」"));
     Say(kMiho, QStringLiteral("「…変なの、君たち。」"));
 }
 
@@ -62,7 +62,7 @@ void UnluckyReunion(const QString& boy) {
         Say(boy, QStringLiteral("「は、ははは…。(ちぇっ…。)」"));
     } else {
         Say(kHiroko, QStringLiteral("(あ…目に何か入っちゃった…。)"));
-        Say(kHiroko, QStringLiteral("「") + boy + QStringLiteral("くん…なんか、目にゴミが入っちゃったみたい…。」"));
+        Say(kHiroko, QStringLiteral("「") + boy + QStringLiteral("くん…なんか、目にゴミが入ったみたい…。」"));
         Say(boy, QStringLiteral("「えっ、大丈夫か！？」"));
         Say(kHiroko, QStringLiteral("(わ、すごく心配してくれてる…。ほんとはもう平気なんだけど…ちょっとだけ、いたずらしちゃおうかな。)"));
         Say(kHiroko, QStringLiteral("「ね、よ～く見てくれる…？」"));

@@ -49,7 +49,7 @@ void TheGodAppears(const QString& boy) {
     ShowPicture(QStringLiteral("KY001"));
     Say(kGod, QStringLiteral("「いょう！よく来たな！」"));
     if (gs().playerGender == 1) {
-        Say(boy, QStringLiteral("「うわっ！？だ、誰！？」"));
+        Say(boy, QStringLiteral("「どわっ！？だ、誰！？」"));
         Say(kGod, QStringLiteral("「わしは神様じゃ。人の恋路にちょっかいを出すのが大好きな、おせっかいな神様じゃぞい。」"));
         Say(boy, QStringLiteral("「か、か、神様ぁ！？」"));
         Say(kGod, QStringLiteral("「これこれ、そう慌てるでない。お前さんがなかなか信心深そうじゃったから、"
@@ -76,7 +76,7 @@ void TheGodAppears(const QString& boy) {
                                  "ちょいと声をかけてみたんじゃよ。」"));
         Say(kHiroko, QStringLiteral("「もしかして…さっき神社でお参りしたから？」"));
         Say(kGod, QStringLiteral("「お嬢さん、今、恋をしておるじゃろ。ひとつ、アドバイスをしてやろうかの。」"));
-        Say(kGod, QStringLiteral("「ここはひとつ、大胆にいってみるんじゃ。今がチャンスじゃぞい。…おっと、わしはそろそろ"
+        Say(kGod, QStringLiteral("「思い切って、大胆にいってみるんじゃ。今がチャンスじゃぞい。…おっと、わしはそろそろ"
                                  "消えねばならん。またツゲミに来たら、遊びに寄っておくれ。」"));
         ShowPicture(QStringLiteral("KY000"));
         Say(kHiroko, QStringLiteral("消えちゃった…。大胆に、かぁ…。"));
