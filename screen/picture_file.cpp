@@ -1,5 +1,6 @@
 // Scene pictures are files "<name>.dat" in the current directory, JPEG or BMP
 // whatever the extension says, found without regard to letter case.
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -47,8 +48,10 @@ QImage LoadPictureFile(const QString& name) {
     if (!file.open(QIODevice::ReadOnly))
         FatalError(QStringLiteral("the picture file \"%1\" in %2 could not be read: %3")
                        .arg(fileName, where, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    QImageReader reader(path);
+    QByteArray bytes = file.readAll();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);  // the bytes already read, decoded by what they are
     reader.setDecideFormatFromContent(true);
     const QByteArray format = reader.format();
     QImage image = reader.read();
