@@ -1,17 +1,14 @@
 #include "app/help_window.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
 
+#include "app/asset_files.h"
 #include "screen/controls.h"
 
 QWidget* OpenHelpWindow() {
-    const QString name = QStringLiteral("Tsugemihlp.html");
-    QString path;
-    for (const QString& e : QDir::current().entryList(QDir::Files))
-        if (e.compare(name, Qt::CaseInsensitive) == 0) path = QDir::current().filePath(e);
+    const QString path = FindAssetFile(QStringLiteral("Tsugemihlp.html"));
     if (path.isEmpty() || !QFileInfo(path).isReadable()) return nullptr;
 
     auto* help = new QTextBrowser;

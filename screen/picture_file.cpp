@@ -5,20 +5,11 @@
 #include <QFile>
 #include <QImageReader>
 
+#include "app/asset_files.h"
 #include "app/program_end.h"
 #include "screen/scene.h"
 
 namespace {
-// The file in the current directory whose name equals fileName ignoring case.
-QString FindIgnoringCase(const QString& fileName) {
-    const QDir dir = QDir::current();
-    if (dir.exists(fileName)) return dir.filePath(fileName);
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& e : entries)
-        if (e.compare(fileName, Qt::CaseInsensitive) == 0) return dir.filePath(e);
-    return QString();
-}
-
 // Decoders fill a cut-off picture with grey and call it a success; a picture
 // must end where its format says it ends.
 bool LooksComplete(const QByteArray& bytes, const QByteArray& format) {
@@ -40,7 +31,7 @@ bool LooksComplete(const QByteArray& bytes, const QByteArray& format) {
 QImage LoadPictureFile(const QString& name) {
     const QString fileName = name + QStringLiteral(".dat");
     const QString where = QDir::currentPath();
-    const QString path = FindIgnoringCase(fileName);
+    const QString path = FindAssetFile(fileName);
     if (path.isEmpty())
         FatalError(QStringLiteral("the picture file \"%1\" was not found in %2").arg(fileName, where));
 

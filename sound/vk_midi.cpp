@@ -1,5 +1,6 @@
 #include "sound/vk_midi.h"
 
+#include "app/asset_files.h"
 #include "sound/smf_length.h"
 #include "sound/sound_device.h"
 #include "sound/sound_files.h"
@@ -82,7 +83,7 @@ Mix_Music* LoadForSynth(const QByteArray& bytes) {
 }  // namespace
 
 void PlayMidi(const QString& fileName) {
-    const QString path = FindSoundFile(fileName);
+    const QString path = FindAssetFile(fileName);
     // The old piece falls silent first, but stays loaded until the new one
     // is: the synthesizer then finds the soundfont's samples still in memory.
     Mix_Music* previous = SilencePiece();

@@ -1,5 +1,6 @@
 #include "sound/vk_wav.h"
 
+#include "app/asset_files.h"
 #include "sound/sound_device.h"
 #include "sound/sound_files.h"
 
@@ -25,7 +26,7 @@ void PlayWave(const QString& fileName) {
     // Like the call it stands for, a new wave stops the old one even when
     // the new file turns out to be missing (there is no default sound here).
     StopWave();
-    const QByteArray bytes = ReadSoundFile(FindSoundFile(fileName), kLargestWave);
+    const QByteArray bytes = ReadSoundFile(FindAssetFile(fileName), kLargestWave);
     if (!LooksLikeWave(bytes)) return;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.constData(), int(bytes.size()));
     sounding = source ? Mix_LoadWAV_RW(source, 1) : nullptr;

@@ -3,7 +3,7 @@
 #include "sound/sound_device.h"
 #include "sound/vk_midi.h"
 #include "sound/vk_wav.h"
-#include "test_sound_fixtures.h"
+#include "support/sound_fixtures.h"
 
 #include <QDir>
 #include <QTemporaryDir>

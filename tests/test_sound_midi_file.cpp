@@ -1,6 +1,6 @@
 // How long a Standard MIDI File lasts, and which files are not playable.
 #include "sound/smf_length.h"
-#include "test_sound_fixtures.h"
+#include "support/sound_fixtures.h"
 
 #include <QtTest>
 

@@ -3,7 +3,7 @@
 // current directory, and every kind of bad input, all in silence.
 #include "sound/sound_device.h"
 #include "sound/vk_midi.h"
-#include "test_sound_fixtures.h"
+#include "support/sound_fixtures.h"
 
 #include <QDir>
 #include <QTemporaryDir>

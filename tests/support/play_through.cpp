@@ -4,11 +4,9 @@
 #include <QFile>
 #include <QProcessEnvironment>
 
-namespace {
-void Put32(QByteArray& b, quint32 v) {
-    for (int s = 24; s >= 0; s -= 8) b.append(char((v >> s) & 0xFF));
-}
+#include "support/sound_fixtures.h"
 
+namespace {
 void CopyTree(const QString& from, const QString& to) {
     QDir().mkpath(to);
     const QDir src(from);
@@ -31,25 +29,6 @@ QString Unescape(QString s) {
 }
 }  // namespace
 
-QByteArray ShortMidi(double seconds) {
-    const int ticks = int(seconds * 192);  // 96 per quarter at 120 bpm: 192 a second
-    QByteArray track;
-    track.append("\x00\xC0\x00", 3);  // piano
-    track.append("\x00\x90\x3C\x64", 4);
-    track.append(char(0x80 | ((ticks >> 14) & 0x7F)));
-    track.append(char(0x80 | ((ticks >> 7) & 0x7F)));
-    track.append(char(ticks & 0x7F));
-    track.append("\x80\x3C\x40", 3);
-    track.append("\x00\xFF\x2F\x00", 4);
-    QByteArray smf("MThd");
-    Put32(smf, 6);
-    smf.append("\x00\x00\x00\x01\x00\x60", 6);
-    smf.append("MTrk");
-    Put32(smf, quint32(track.size()));
-    smf.append(track);
-    return smf;
-}
-
 PlayThrough::PlayThrough() {
     CopyTree(QStringLiteral(TSUGEMI_ASSETS), assets());
     QFile::copy(QStringLiteral(TSUGEMI_AUTOPLAY), dir_.filePath("tsugemi_autoplay"));
@@ -60,7 +39,7 @@ PlayThrough::PlayThrough() {
 void PlayThrough::shortCredits(double seconds) {
     QFile f(QDir(assets()).filePath("matakitai.mid"));
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(ShortMidi(seconds));
+    f.write(soundfixture::Chords(int(seconds * 2)));  // two beats a second
 }
 
 void PlayThrough::start(const QStringList& args, const QMap<QString, QString>& env) {

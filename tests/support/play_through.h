@@ -11,9 +11,6 @@
 
 #include "support/player.h"
 
-// A tiny Standard MIDI File of one note lasting about `seconds`.
-QByteArray ShortMidi(double seconds);
-
 class PlayThrough {
 public:
     // Lays out a fresh program directory with the real assets in "assets/".
