@@ -107,10 +107,10 @@ void TestSoundDisk::musicReallyComesOut() {
 
 void TestSoundDisk::noSoundFontMeansSilenceOfTheSameLength() {
     qputenv("TSUGEMI_SOUNDFONT", dir_.filePath("gone.sf2").toLocal8Bit());
+    Stopwatch watch;  // from before the call: a busy machine may hold us up after it
     PlayMidi("chords.mid");
-    Stopwatch watch;
     const double ended = watch.waitUntil([] { return !MidiPlaying(); }, 3);
-    QVERIFY(ended > 0.9 && ended < 1.3);
+    QVERIFY(ended >= 0.99 && ended < 1.4);
     const Output out = finish();
     QVERIFY(out.seconds(out.samples.size()) > 0.5);  // the disk driver lags on a busy machine
     QCOMPARE(out.peak(), 0);

@@ -12,6 +12,39 @@
 
 using namespace soundfixture;
 
+namespace {
+
+// When a piece played from the start stopped, seen from both sides of the
+// PlayMidi call.
+struct Ended {
+    double callTook = 0;
+    double sinceCall = -1;    // from just before PlayMidi
+    double sinceReturn = -1;  // from just after it returned
+    bool playingOnReturn = false;
+
+    static Ended play(const QString& fileName, double timeout) {
+        Ended ended;
+        Stopwatch call;
+        PlayMidi(fileName);
+        Stopwatch afterwards;
+        ended.callTook = call.seconds();
+        ended.playingOnReturn = MidiPlaying();
+        if (afterwards.waitUntil([] { return !MidiPlaying(); }, timeout) >= 0) {
+            ended.sinceReturn = afterwards.seconds();
+            ended.sinceCall = call.seconds();
+        }
+        return ended;
+    }
+    // Not a moment before its length, and not much after it.
+    void check(double seconds, double slack) const {
+        QVERIFY2(sinceReturn >= 0, "the piece never ended");
+        QVERIFY2(sinceCall >= seconds - 0.01, qPrintable(QString("ended early: %1 s").arg(sinceCall)));
+        QVERIFY2(sinceReturn < seconds + slack, qPrintable(QString("ended late: %1 s").arg(sinceReturn)));
+    }
+};
+
+}  // namespace
+
 class TestSoundMusic : public QObject {
     Q_OBJECT
 private slots:
@@ -42,12 +75,14 @@ private:
     void writePiece(const QString& name, const QByteArray& bytes) {
         QVERIFY(WriteFile(dir_.filePath(name), bytes));
     }
-    // Plays fileName and reports how many seconds after PlayMidi returned
-    // it stopped playing.
-    static double playToTheEnd(const QString& fileName, double timeout) {
-        PlayMidi(fileName);
-        Stopwatch watch;
-        return watch.waitUntil([] { return !MidiPlaying(); }, timeout);
+    // Plays fileName to its end and checks it lasted `seconds`: never less
+    // counted from before the call (a busy machine may hold this thread up
+    // between the call and the next look at the clock), and not much more
+    // counted from its return. Gives the time from the return.
+    static double playToTheEnd(const QString& fileName, double seconds, double slack = 0.3) {
+        const Ended ended = Ended::play(fileName, seconds + 3);
+        ended.check(seconds, slack);
+        return ended.sinceReturn;
     }
 };
 
@@ -94,16 +129,11 @@ void TestSoundMusic::pieceEndsOnItsLastTick() {
     QFETCH(QByteArray, piece);
     QFETCH(double, seconds);
     writePiece("timed.mid", piece);
-    Stopwatch call;
-    PlayMidi("timed.mid");
-    QVERIFY(call.seconds() < 0.5);  // returns at once
-    Stopwatch watch;
-    QVERIFY(MidiPlaying());
-    const double ended = watch.waitUntil([] { return !MidiPlaying(); }, seconds + 3);
-    qInfo("%.2f s piece ended after %.3f s", seconds, ended);
-    QVERIFY(ended > 0);
-    QVERIFY(ended >= seconds - 0.1);
-    QVERIFY(ended < seconds + 0.5);
+    const Ended ended = Ended::play("timed.mid", seconds + 3);
+    QVERIFY(ended.callTook < 0.5);  // returns at once
+    QVERIFY(ended.playingOnReturn);
+    qInfo("%.2f s piece ended after %.3f s", seconds, ended.sinceReturn);
+    ended.check(seconds, 0.5);
 }
 
 // The game's loop: a one-second timer calls KeepMusicPlaying. A piece that
@@ -114,11 +144,11 @@ void TestSoundMusic::loopTimerRestartsWithinASecond() {
     QTimer timer3;
     timer3.setInterval(1000);
     QObject::connect(&timer3, &QTimer::timeout, [] { KeepMusicPlaying(); });
+    Stopwatch watch;  // started before the piece, so no end comes early
     KeepMusicPlaying();
     timer3.start();
 
     std::vector<double> starts{0}, ends;
-    Stopwatch watch;
     bool playing = true;
     while (watch.seconds() < 5.5) {
         watch.waitUntil([&] { return MidiPlaying() != playing; }, watch.seconds() + 2);
@@ -147,8 +177,8 @@ void TestSoundMusic::pausedPieceCountsAsPlaying() {
         QVERIFY(MidiPlaying());
         KeepMusicPlaying();
     }
-    ResumeMidi();
     watch.restart();
+    ResumeMidi();
     const double rest = watch.waitUntil([] { return !MidiPlaying(); }, 3);
     qInfo("after the pause the piece ran %.3f s more", rest);
     QVERIFY(rest > 0.4 && rest < 0.9);  // the 0.6 s it had left, not a fresh start
@@ -206,8 +236,7 @@ void TestSoundMusic::pathFollowsTheCurrentDirectory() {
 void TestSoundMusic::playingAgainStartsFromTheBeginning() {
     PlayMidi("one-second.mid");
     Stopwatch().waitFor(0.6);
-    const double ended = playToTheEnd("one-second.mid", 3);
-    QVERIFY(ended > 0.9 && ended < 1.3);  // a whole second again, not the 0.4 s left
+    playToTheEnd("one-second.mid", 1.0);  // a whole second again, not the 0.4 s left
 }
 
 void TestSoundMusic::newPieceReplacesTheOldOne() {
@@ -215,9 +244,8 @@ void TestSoundMusic::newPieceReplacesTheOldOne() {
     writePiece("half.mid", Chords(1));
     PlayMidi("long.mid");
     Stopwatch().waitFor(0.3);
-    const double ended = playToTheEnd("half.mid", 5);
+    const double ended = playToTheEnd("half.mid", 0.5);  // the long piece did not come back
     qInfo("half-second piece ended after %.3f s", ended);
-    QVERIFY(ended > 0.4 && ended < 0.8);  // the long piece did not come back
 }
 
 void TestSoundMusic::brokenPiecesAreSilent_data() {
@@ -264,18 +292,16 @@ void TestSoundMusic::piecesKeepTheirLengthWithoutASoundFont_data() {
 void TestSoundMusic::piecesKeepTheirLengthWithoutASoundFont() {
     QFETCH(QString, soundFont);
     qputenv("TSUGEMI_SOUNDFONT", soundFont.toLocal8Bit());
-    const double ended = playToTheEnd("one-second.mid", 3);
-    QVERIFY(ended > 0.9 && ended < 1.3);
+    playToTheEnd("one-second.mid", 1.0);
 }
 
 void TestSoundMusic::unusableDriverFallsBackToSilentOutput() {
     const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
     ShutdownSound();
     qputenv("SDL_AUDIODRIVER", "no-such-driver");
-    const double ended = playToTheEnd("one-second.mid", 3);
+    const double ended = playToTheEnd("one-second.mid", 1.0);
     qInfo("fallback piece ended after %.3f s", ended);
     QCOMPARE(SoundDriverName(), QString("dummy"));
-    QVERIFY(ended > 0.9 && ended < 1.3);
     ShutdownSound();
     qputenv("SDL_AUDIODRIVER", driver);
 }
