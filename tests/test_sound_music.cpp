@@ -141,37 +141,47 @@ void TestSoundMusic::pieceEndsOnItsLastTick() {
 void TestSoundMusic::loopTimerRestartsWithinASecond() {
     writePiece("short.mid", Chords(2));
     currentMusic = "short.mid";
+    // Each tick notes the time before it looks, so a start is never noted
+    // late and a piece never looks shorter than it was, however busy the
+    // machine; an end the tick itself noticed is noted at the tick.
+    std::vector<double> starts, ends;
+    Stopwatch watch;
+    auto tick = [&] {
+        const double now = watch.seconds();
+        const bool was = MidiPlaying();
+        if (!was && ends.size() < starts.size()) ends.push_back(now);
+        KeepMusicPlaying();
+        if (!was && MidiPlaying()) starts.push_back(now);
+    };
     QTimer timer3;
     timer3.setInterval(1000);
-    QObject::connect(&timer3, &QTimer::timeout, [] { KeepMusicPlaying(); });
-    Stopwatch watch;  // started before the piece, so no end comes early
-    KeepMusicPlaying();
+    QObject::connect(&timer3, &QTimer::timeout, tick);
+    tick();
     timer3.start();
-
-    std::vector<double> starts{0}, ends;
-    bool playing = true;
-    while (watch.seconds() < 5.5) {
-        watch.waitUntil([&] { return MidiPlaying() != playing; }, watch.seconds() + 2);
-        playing = MidiPlaying();
-        (playing ? starts : ends).push_back(watch.seconds());
-    }
+    watch.waitUntil([&] {
+        if (ends.size() < starts.size() && !MidiPlaying()) ends.push_back(watch.seconds());
+        return false;
+    }, 5.5);
     timer3.stop();
+
     QVERIFY2(starts.size() >= 3, "the piece did not come round twice");
     for (size_t i = 0; i + 1 < starts.size() && i < ends.size(); ++i) {
         qInfo("start %.3f  end %.3f  restarted %.3f s after the end", starts[i], ends[i],
               starts[i + 1] - ends[i]);
-        // "About a second": one timer period plus the load, with room for a busy machine.
-        QVERIFY(ends[i] - starts[i] > 0.9 && ends[i] - starts[i] < 1.4);
+        // A whole second each time, and "about a second" between: one timer
+        // period plus the load, with room for a busy machine.
+        QVERIFY(ends[i] - starts[i] >= 0.99 && ends[i] - starts[i] < 1.4);
         QVERIFY(starts[i + 1] - ends[i] < 1.5);
     }
 }
 
 void TestSoundMusic::pausedPieceCountsAsPlaying() {
     currentMusic = "one-second.mid";
+    Stopwatch watch;  // from before the start, so the piece has played at most this long
     KeepMusicPlaying();
-    Stopwatch watch;
     watch.waitFor(0.4);
     PauseMidi();
+    const double left = 1.0 - watch.seconds();
     for (int tick = 0; tick < 3; ++tick) {  // three ticks of the loop timer, 1.5 s in all
         watch.waitFor(0.9 + 0.5 * tick);
         QVERIFY(MidiPlaying());
@@ -180,8 +190,9 @@ void TestSoundMusic::pausedPieceCountsAsPlaying() {
     watch.restart();
     ResumeMidi();
     const double rest = watch.waitUntil([] { return !MidiPlaying(); }, 3);
-    qInfo("after the pause the piece ran %.3f s more", rest);
-    QVERIFY(rest > 0.4 && rest < 0.9);  // the 0.6 s it had left, not a fresh start
+    qInfo("after the pause the piece ran %.3f s more (at least %.3f s left)", rest, left);
+    QVERIFY(rest >= left - 0.01);
+    QVERIFY(rest < 0.9);  // what it had left, not a fresh start
 }
 
 void TestSoundMusic::missingPieceIsRetriedEveryTick() {
