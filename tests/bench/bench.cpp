@@ -76,6 +76,7 @@ void WholeGameMemory() {
                     const_cast<char*>(seed.constData()), const_cast<char*>(strat.constData()),
                     const_cast<char*>(plan.constData()), nullptr};
     setenv("XDG_CONFIG_HOME", (layout.programDir() + "/config").toLocal8Bit().constData(), 1);
+    setenv("XDG_DATA_HOME", (layout.programDir() + "/data").toLocal8Bit().constData(), 1);
     setenv("TSUGEMI_DESIGN_DIR", (layout.assets() + "/design").toLocal8Bit().constData(), 1);
     const QString cwd = QDir::currentPath();
     QDir::setCurrent(layout.assets());

@@ -57,6 +57,7 @@ TestWorld::TestWorld(Assets assets) {
     previousDir_ = QDir::currentPath();
     QStandardPaths::setTestModeEnabled(true);
     qputenv("XDG_CONFIG_HOME", tmp_.filePath("config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", tmp_.filePath("data").toLocal8Bit());  // the player's own files
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, tmp_.filePath("config"));
     if (assets == RealAssets) {
         const QDir src(QStringLiteral(TSUGEMI_ASSETS));

@@ -48,6 +48,7 @@ void PlayThrough::start(const QStringList& args, const QMap<QString, QString>& e
     e.insert("QT_QPA_PLATFORM", "offscreen");
     e.insert("SDL_AUDIODRIVER", "dummy");
     e.insert("XDG_CONFIG_HOME", dir_.filePath("config"));
+    e.insert("XDG_DATA_HOME", dir_.filePath("data"));
     e.insert("TSUGEMI_DESIGN_DIR", QDir(assets()).filePath("design"));
     for (auto it = env.begin(); it != env.end(); ++it) e.insert(it.key(), it.value());
     process_->setProcessEnvironment(e);
