@@ -14,3 +14,10 @@ void WriteTranscriptTo(const QString& path);
 
 // The sink now in use (empty when nothing records).
 TranscriptSink CurrentTranscriptSink();
+
+// Parts of the game that follow what the player is shown (the backlog, the
+// album, the lines already read) watch the same records, beside the sink and
+// whatever it is. Watchers are called in the order they were added, after
+// the sink. Returns a number for UnwatchRecords.
+int WatchRecords(TranscriptSink watcher);
+void UnwatchRecords(int id);
