@@ -10,11 +10,19 @@ QDateTime& Fixed() {
     }();
     return fixed;
 }
+
+ClockWitness& Witness() {
+    static ClockWitness witness;
+    return witness;
+}
 }  // namespace
 
 QDateTime Now() {
     const QDateTime& f = Fixed();
-    return f.isValid() ? f : QDateTime::currentDateTime();
+    const QDateTime reading = f.isValid() ? f : QDateTime::currentDateTime();
+    return Witness() ? Witness()(reading) : reading;
 }
+
+void SetClockWitness(ClockWitness witness) { Witness() = std::move(witness); }
 
 void SetFixedClock(const QDateTime& when) { Fixed() = when; }

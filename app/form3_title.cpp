@@ -25,17 +25,32 @@ Form3::Form3() {
     Command2->setFont(DesignFont(9, true));
     SetGeometryTw(Command2, 5640, 0, 375, 375);
     Command2->setToolTip(QStringLiteral("このゲームのHELP(説明書)を表示します"));
-    setTabOrder(Command1, Command2);
+    // Beside Start, of the same height, wide enough for its caption.
+    Command3 = new VbButton(this, QStringLiteral("つづきから"));
+    Command3->setFont(DesignFont(9, false));
+    SetGeometryTw(Command3, 3735, 5520, 1215, 375);
+    Command3->hide();
+    setTabOrder(Command1, Command3);
+    setTabOrder(Command3, Command2);
     Command1->setFocus();
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 }
 
 void Form3::Form_Load() { CenterForm(*this); }
 
 // Start: the window goes away; the title music plays on into the setup dialog.
 void Form3::Command1_Click() { Unload(); }
+
+// つづきから: the window goes away like Start, and the day left unfinished goes on.
+void Form3::Command3_Click() {
+    continueChosen_ = true;
+    Unload();
+}
+
+void Form3::OfferToContinue(bool offer) { Command3->setVisible(offer); }
 
 // Each press opens one more help window; the title stays usable.
 void Form3::Command2_Click() { OpenHelpWindow(); }

@@ -10,12 +10,21 @@ public:
     VbImage* Image1;     // the title picture
     VbButton* Command1;  // Start
     VbButton* Command2;  // ? (help)
+    VbButton* Command3;  // つづきから: only while a day left unfinished can be continued
     void Form_Load();
     void Command1_Click();
     void Command2_Click();
+    void Command3_Click();
+
+    // Shows つづきから beside Start, or keeps the title as it always was.
+    void OfferToContinue(bool offer);
+    bool ContinueChosen() const { return continueChosen_; }
 
 protected:
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
+
+private:
+    bool continueChosen_ = false;
 };
 
 // The title window of this run; using it creates it and runs Form_Load first.

@@ -13,13 +13,18 @@
 #include "credits/end_card.h"
 #include "credits/staff_roll.h"
 #include "screen/message_loop.h"
+#include "screen/replay.h"
 #include "screen/transcript.h"
 #include "sound/vk_midi.h"
 #include "story/chapters.h"
+#include "story/day_log.h"
 
 namespace {
 bool seedGiven = false;
 std::uint64_t seed = 0;
+bool continueAsked = false;
+// The day left unfinished last time, if its log can be read.
+std::optional<LoggedDay> interrupted;
 
 // When the current directory holds a "*.vbp" file, the assets are in
 // "本体" beside the program instead.
@@ -36,6 +41,35 @@ void ReportFirstWindowIfAsked() {
     DoEvents();
     std::printf("first window shown after %lld ms\n", static_cast<long long>(ProcessClock().elapsed()));
     EndProgram();
+}
+
+void Chapter(const QString& name) {
+    DayChapter(name);
+    Record(QStringLiteral("chapter"), QString(), name);
+}
+
+// The title and the setup dialog; true when the player chose to continue
+// the day left unfinished instead.
+bool TitleAndSetup() {
+    PlayMidi(QStringLiteral("letstsugemi.mid"));
+    Record(QStringLiteral("chapter"), QString(), QStringLiteral("Title"));
+    Form3& title = form3();
+    title.OfferToContinue(interrupted.has_value());
+    title.Show();
+    ReportFirstWindowIfAsked();
+    WaitUntil([&title] { return !title.Visible(); });
+    title.Unload();
+
+    const bool continuing = title.ContinueChosen() && interrupted;
+    if (!continuing) {
+        Record(QStringLiteral("chapter"), QString(), QStringLiteral("Setup"));
+        Form2& setup = form2();
+        setup.Show();
+        WaitUntil([&setup] { return !setup.Visible(); });
+        setup.Unload();
+    }
+    StopMidi();
+    return continuing;
 }
 }  // namespace
 
@@ -63,13 +97,21 @@ bool PrepareProcess(const QStringList& arguments) {
             }
         } else if (a == QLatin1String("--transcript") && i + 1 < arguments.size()) {
             WriteTranscriptTo(arguments[++i]);
+        } else if (a == QLatin1String("--continue")) {
+            continueAsked = true;
         } else {
             std::fprintf(stderr,
-                         "usage: tsugemi [--seed N] [--transcript FILE]\n"
+                         "usage: tsugemi [--seed N] [--transcript FILE] [--continue]\n"
                          "  --seed N          replay the same day (the same random choices)\n"
-                         "  --transcript FILE write every line shown to FILE\n");
+                         "  --transcript FILE write every line shown to FILE\n"
+                         "  --continue        go on with the day left unfinished, without the title\n");
             return false;
         }
+    }
+    interrupted = InterruptedDay();
+    if (continueAsked && !interrupted) {
+        std::fprintf(stderr, "tsugemi: --continue: there is no unfinished day to go on with\n");
+        return false;
     }
     return true;
 }
@@ -80,35 +122,27 @@ void Main() {
     else
         Randomize();
     SettleAssetDirectory();
-    PlayMidi(QStringLiteral("letstsugemi.mid"));
+    if (continueAsked || TitleAndSetup())
+        ContinueDay(std::move(*interrupted));
+    else
+        BeginDay();
 
-    Record(QStringLiteral("chapter"), QString(), QStringLiteral("Title"));
-    Form3& title = form3();
-    title.Show();
-    ReportFirstWindowIfAsked();
-    WaitUntil([&title] { return !title.Visible(); });
-    title.Unload();
-
-    Record(QStringLiteral("chapter"), QString(), QStringLiteral("Setup"));
-    Form2& setup = form2();
-    setup.Show();
-    WaitUntil([&setup] { return !setup.Visible(); });
-    setup.Unload();
-    StopMidi();
-
-    Record(QStringLiteral("chapter"), QString(), QStringLiteral("Prologue"));
+    Chapter(QStringLiteral("Prologue"));
     Prologue();
-    Record(QStringLiteral("chapter"), QString(), QStringLiteral("SightseeingLoop"));
+    Chapter(QStringLiteral("SightseeingLoop"));
     SightseeingLoop();
-    Record(QStringLiteral("chapter"), QString(), QStringLiteral("StationEnding"));
+    Chapter(QStringLiteral("StationEnding"));
     StationEnding();
-    Record(QStringLiteral("chapter"), QString(), QStringLiteral("StaffRoll"));
+    Chapter(QStringLiteral("StaffRoll"));
     StaffRoll();
-    Record(QStringLiteral("chapter"), QString(), QStringLiteral("FortuneEpilogue"));
+    Chapter(QStringLiteral("FortuneEpilogue"));
     FortuneEpilogue();
     StopMidi();
-    Record(QStringLiteral("chapter"), QString(), QStringLiteral("EndCard"));
+    Chapter(QStringLiteral("EndCard"));
     EndCard();
+    // The day is finished once the card has faded out; left before that, it
+    // goes on where the credits begin.
+    DayOver();
     Record(QStringLiteral("chapter"), QString(), QStringLiteral("End"));
     EndProgram();
 }

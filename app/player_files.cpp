@@ -116,6 +116,24 @@ bool PlayerAppendFile::Append(const QByteArray& record) {
 
 bool PlayerAppendFile::Sync() { return fd_ >= 0 && ::fdatasync(fd_) == 0; }
 
+bool PlayerAppendFile::RenameTo(const QString& name) {
+    if (fd_ < 0) return false;
+    const QString target = PlayerFilePath(name);
+    Sync();
+    if (::rename(QFile::encodeName(path_).constData(), QFile::encodeName(target).constData()) != 0) {
+        Warn(QStringLiteral("could not rename %1 to %2: %3").arg(path_, target, SystemReason()));
+        return false;
+    }
+    path_ = target;
+    // The new name itself is kept only once the directory is on the disk too.
+    const int dir = ::open(QFile::encodeName(PlayerDataDirectory()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
 void PlayerAppendFile::Close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;

@@ -60,6 +60,11 @@ public:
     bool Append(const QByteArray& record);
     // Also asks the disk to keep what was written (fdatasync).
     bool Sync();
+    // Gives the file another name in the same directory, replacing a file of
+    // that name in one step; appending goes on. What was written reaches the
+    // disk first, so a power cut leaves the old file or the whole new one.
+    // False (with one line on stderr) when it cannot.
+    bool RenameTo(const QString& name);
     void Close();
     QString Path() const { return path_; }
 

@@ -8,13 +8,19 @@ std::mt19937_64& Engine() {
     static std::mt19937_64 engine(0x7A5u);
     return engine;
 }
+std::uint64_t lastSeed = 0x7A5u;
 }  // namespace
 
 void Randomize() {
     Randomize(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
-void Randomize(std::uint64_t seed) { Engine().seed(seed); }
+void Randomize(std::uint64_t seed) {
+    lastSeed = seed;
+    Engine().seed(seed);
+}
+
+std::uint64_t RandomSeed() { return lastSeed; }
 
 float Rnd() {
     // 24 random bits make every float step of [0, 1) equally likely and never 1.

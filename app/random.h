@@ -5,6 +5,8 @@
 // Seeds from the clock, or from the given seed for a reproducible run.
 void Randomize();
 void Randomize(std::uint64_t seed);
+// The seed last given, so a day can be played again from its start.
+std::uint64_t RandomSeed();
 // A uniform single-precision number u with 0 <= u < 1.
 float Rnd();
 // floor(Rnd() * n): an integer from 0 to n - 1.

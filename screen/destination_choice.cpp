@@ -3,6 +3,7 @@
 #include "screen/form1.h"
 #include "screen/message_loop.h"
 #include "screen/transcript.h"
+#include "screen/wait_points.h"
 
 void ChooseDestination() {
     Form1& f = form1();
@@ -31,9 +32,15 @@ void ChooseDestination() {
     }
 }
 
-void Command1_Click(Integer index) { gs().currentPlace = index; }
+void Command1_Click(Integer index) {
+    const StoryInput input(StoryInputKind::Choose, index);
+    gs().currentPlace = index;
+}
 
+// Whether the map is open is its own state, not whether it can be seen now
+// (a replayed day shows no window).
 void cmdMap_Click() {
+    const StoryInput input(StoryInputKind::Map);
     Form1& f = form1();
-    f.Picture1->setVisible(!f.Picture1->isVisible());
+    f.Picture1->setVisible(f.Picture1->isHidden());
 }

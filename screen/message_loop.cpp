@@ -2,9 +2,19 @@
 
 #include <QThread>
 
-void DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void DoEvents() {
+    const WaitPoint point;
+    if (Replaying()) {
+        if (!NothingLeftToReplay()) return;
+        EndReplayHere();  // the day was left in this pause
+    }
+    RunEvents(QEventLoop::AllEvents);
+}
 
-void Sleep(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
+void Sleep(int ms) {
+    if (Replaying()) return;  // a replayed day takes no time
+    QThread::msleep(static_cast<unsigned long>(ms));
+}
 
 void PauseWithEvents(int ms) {
     DoEvents();

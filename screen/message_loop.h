@@ -1,7 +1,12 @@
 #pragma once
 // The one way the game waits: let the window system run until something changes.
+// Every entry is a wait point of the day (screen/wait_points.h); in a
+// continued day it replays what the player did there (screen/replay.h).
 #include <QCoreApplication>
 #include <QEventLoop>
+
+#include "screen/replay.h"
+#include "screen/wait_points.h"
 
 // Handles every event that is already queued and returns.
 void DoEvents();
@@ -10,7 +15,12 @@ void DoEvents();
 // dispatcher while nothing happens, so a line waiting for a click uses no CPU.
 template <class Done>
 void WaitUntil(Done done) {
-    while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const WaitPoint point;
+    if (Replaying()) {
+        if (done()) return;
+        EndReplayHere();  // the day was left waiting here
+    }
+    while (!done()) RunEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // Blocks the thread; no event is handled meanwhile.

@@ -5,6 +5,7 @@
 #include "screen/form1.h"
 #include "screen/message_loop.h"
 #include "screen/transcript.h"
+#include "screen/wait_points.h"
 #include "story/game_state.h"
 
 namespace {
@@ -42,13 +43,22 @@ void ShowLine(const QString& speaker, const QString& line) {
     Record(QStringLiteral("showline"), speaker, line);
 }
 
-void Form1::Label1_Click() { gs().waitingForClick = kFalse; }
+// A click while nothing waits changes nothing, and the day's log is spared it.
+void Form1::Label1_Click() {
+    GameState& g = gs();
+    if (g.waitingForClick == 0) return;
+    const StoryInput input(StoryInputKind::Click);
+    g.waitingForClick = kFalse;
+}
 
 // Only releases count. The first release of Esc, Space or Enter after a choice
 // (or after the story begins) belongs to that earlier action and is absorbed.
 void Form1::Form_KeyUp(int keyCode, int) {
     GameState& g = gs();
-    if ((keyCode == 27 || keyCode == 32 || keyCode == 13) && g.swallowKeyUp != 0) {
+    const bool absorbed = (keyCode == 27 || keyCode == 32 || keyCode == 13) && g.swallowKeyUp != 0;
+    if (!absorbed && g.waitingForClick == 0) return;  // changes nothing
+    const StoryInput input(StoryInputKind::KeyUp, keyCode);
+    if (absorbed) {
         g.swallowKeyUp = kFalse;
         return;
     }

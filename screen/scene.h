@@ -6,6 +6,8 @@
 // Shows the picture "<name>.dat" from the current directory (letter case does
 // not matter). A missing or unreadable picture stops the game with a clear message.
 void ShowPicture(const QString& name);
+// A replayed day notes the picture's name only; going live, it is read.
+void ShowHeldPicture();
 // Reads a picture file by bare name from the current directory; the same rule.
 QImage LoadPictureFile(const QString& name);
 

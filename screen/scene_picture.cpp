@@ -3,16 +3,27 @@
 
 #include "screen/form1.h"
 #include "screen/message_window.h"
+#include "screen/replay.h"
 #include "screen/scene.h"
 #include "screen/transcript.h"
 #include "story/game_state.h"
 
 void ShowPicture(const QString& name) {
-    const QImage image = LoadPictureFile(name);
-    Form1& f = form1();
-    f.Image1->SetPicture(QPixmap::fromImage(image));
-    f.Image1->SetPictureName(name);
+    if (Replaying()) {
+        form1().Image1->SetPictureName(name);  // read from disk if it is still there when the day goes live
+    } else {
+        const QImage image = LoadPictureFile(name);
+        Form1& f = form1();
+        f.Image1->SetPicture(QPixmap::fromImage(image));
+        f.Image1->SetPictureName(name);
+    }
     Record(QStringLiteral("picture"), QString(), name);
+}
+
+void ShowHeldPicture() {
+    if (!Form1Exists()) return;
+    VbImage* picture = form1().Image1;
+    if (!picture->PictureName().isEmpty()) picture->SetPicture(QPixmap::fromImage(LoadPictureFile(picture->PictureName())));
 }
 
 // The place a little later; at a shrine, before praying and without Miho's

@@ -1,5 +1,6 @@
 #include "screen/vb_form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
@@ -7,6 +8,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "screen/replay.h"
 #include "screen/twips.h"
 
 VbForm::VbForm(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -39,11 +41,25 @@ void VbForm::MoveTw(int leftTw, int topTw) {
 }
 
 void VbForm::Show() {
+    shown_ = true;
+    if (Replaying()) return;
     show();
     activateWindow();
 }
 
-void VbForm::Hide() { hide(); }
+void VbForm::Hide() {
+    shown_ = false;
+    hide();
+}
+
+bool VbForm::Visible() const { return Replaying() ? MeantToBeSeen() : isVisible(); }
+
+void ShowWindowsHeldBack() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* form = qobject_cast<VbForm*>(w);
+        if (form && form->MeantToBeSeen() && !form->isVisible()) form->Show();
+    }
+}
 
 void VbForm::Unload() {
     if (unloaded_) return;

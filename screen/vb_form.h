@@ -29,9 +29,13 @@ public:
     int TopTw() const;
     void MoveTw(int leftTw, int topTw);
 
+    // While a day is replayed, Show and Hide only note what should be on
+    // screen, and Visible answers that; the day going live shows it.
     void Show();
     void Hide();
-    bool Visible() const { return isVisible(); }
+    bool Visible() const;
+    // Whether the program wants it on screen (it may be held back, or closed from outside).
+    bool MeantToBeSeen() const { return shown_ && !unloaded_; }
     // Closes the window by the program's own code (the closing handler gets 1).
     void Unload();
     bool Unloaded() const { return unloaded_; }
@@ -50,6 +54,7 @@ private:
     QPixmap picture_;
     bool closingByCode_ = false;
     bool unloaded_ = false;
+    bool shown_ = false;  // what the program last asked: shown or hidden
     int leftTw_ = 0;
     int topTw_ = 0;
 };
@@ -66,6 +71,9 @@ F& OpenForm(F*& slot, OnLoad onLoad) {
     }
     return *slot;
 }
+
+// A replayed day goes live: the windows it showed come up.
+void ShowWindowsHeldBack();
 
 // Centres a window on the whole primary screen, in twips: the difference is
 // rounded half to even, then halved with the remainder dropped. No clamping.

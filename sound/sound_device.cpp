@@ -18,6 +18,7 @@ constexpr int kBufferFrames = 2048;
 
 bool attempted = false;
 bool mixerOpen = false;
+bool held = false;
 
 bool TryOpenMixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -73,3 +74,7 @@ QString UsableSoundFont() {
     if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "sfbk") return {};
     return path;
 }
+
+void SetSoundsHeld(bool h) { held = h; }
+
+bool SoundsHeld() { return held; }

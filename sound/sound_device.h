@@ -17,3 +17,8 @@ void ShutdownSound();
 // The soundfont for MIDI: $TSUGEMI_SOUNDFONT, or the Debian General MIDI
 // font. Empty when the file is missing or is not a SoundFont (RIFF "sfbk").
 QString UsableSoundFont();
+
+// While a day is replayed nothing is heard and no sound takes time: the music
+// and the wave modules do nothing while this is set (vk_midi.h HoldSounds).
+void SetSoundsHeld(bool held);
+bool SoundsHeld();

@@ -51,6 +51,8 @@ struct OpenPiece {
     PlayClock clock;
 };
 OpenPiece piece;
+// While sounds are held: the piece that would be playing.
+QString heldPiece;
 
 // FluidSynth's player says "playing" for about three seconds after the last
 // event: it waits for the last voices' release, then a fixed two-second grace
@@ -83,6 +85,10 @@ Mix_Music* LoadForSynth(const QByteArray& bytes) {
 }  // namespace
 
 void PlayMidi(const QString& fileName) {
+    if (SoundsHeld()) {
+        heldPiece = fileName;
+        return;
+    }
     const QString path = FindAssetFile(fileName);
     // The old piece falls silent first, but stays loaded until the new one
     // is: the synthesizer then finds the soundfont's samples still in memory.
@@ -104,16 +110,30 @@ void PlayMidi(const QString& fileName) {
 }
 
 void StopMidi() {
+    heldPiece.clear();
     if (Mix_Music* music = SilencePiece()) Mix_FreeMusic(music);
 }
 
 bool MidiPlaying() {
+    if (SoundsHeld()) return false;
     NoticeEnd();
     return piece.state == PieceState::Playing || piece.state == PieceState::Paused;
 }
 
 void KeepMusicPlaying() {
     if (!MidiPlaying()) PlayMidi(currentMusic);
+}
+
+void HoldSounds() {
+    StopMidi();
+    SetSoundsHeld(true);
+}
+
+void ReleaseSounds() {
+    SetSoundsHeld(false);
+    const QString piece = heldPiece;
+    heldPiece.clear();
+    if (!piece.isEmpty()) PlayMidi(piece);
 }
 
 void PauseMidi() {

@@ -16,6 +16,13 @@ bool MidiPlaying();
 // Starts currentMusic when nothing is playing.
 void KeepMusicPlaying();
 
+// While a day is replayed: PlayMidi only notes the piece that would be
+// playing and StopMidi forgets it; MidiPlaying is false, since a held piece
+// takes no time; PlayWave is silent.
+void HoldSounds();
+// Back to sound: the piece that would be playing now starts from its beginning.
+void ReleaseSounds();
+
 // Holds the open piece where it is; it still counts as playing.
 void PauseMidi();
 // Goes on with a paused piece from where it was held.

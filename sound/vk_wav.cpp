@@ -22,7 +22,7 @@ bool LooksLikeWave(const QByteArray& bytes) {
 }  // namespace
 
 void PlayWave(const QString& fileName) {
-    if (!OpenSoundDevice()) return;
+    if (SoundsHeld() || !OpenSoundDevice()) return;
     // Like the call it stands for, a new wave stops the old one even when
     // the new file turns out to be missing (there is no default sound here).
     StopWave();

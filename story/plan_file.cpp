@@ -8,6 +8,7 @@
 
 #include "app/clock.h"
 #include "app/program_end.h"
+#include "screen/replay.h"
 #include "story/game_state.h"
 
 namespace {
@@ -50,6 +51,8 @@ void WritePlanFile() {
     QStringEncoder toCp932("CP932");
     if (!toCp932.isValid()) toCp932 = QStringEncoder("Shift_JIS");
     const QByteArray bytes = toCp932(PlanText());
+    // A continued day replays its first choice: the first run wrote the plan then.
+    if (Replaying()) return;
 
     // The plan is a keepsake, not a save: if it cannot be written the day goes on.
     QSaveFile file(path);

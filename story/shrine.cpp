@@ -7,6 +7,7 @@
 #include "screen/message_window.h"
 #include "screen/scene.h"
 #include "screen/transcript.h"
+#include "screen/wait_points.h"
 #include "sound/vk_wav.h"
 #include "story/game_state.h"
 
@@ -119,7 +120,9 @@ void TheShrineIsClosed(const QString& boy) {
 }  // namespace
 
 void Image1_Click() {
-    if (gs().shrineBellEnabled != 0) RingBell();
+    if (gs().shrineBellEnabled == 0) return;
+    const StoryInput input(StoryInputKind::Bell);
+    RingBell();
 }
 
 // The click before this has rung once already; two more rings, then the
@@ -128,6 +131,7 @@ void Image1_Click() {
 void Image1_DblClick() {
     GameState& g = gs();
     if (g.shrineBellEnabled == 0) return;
+    const StoryInput input(StoryInputKind::Pray);
     RingBell();
     PauseWithEvents(450);
     RingBell();

@@ -2,14 +2,19 @@
 // through real mouse and key events. Used by the play-through tests.
 //
 //   tsugemi_autoplay [--role 1|2] [--name NAME] [--strategy PLAN] [--keys]
-//                    [--storm] [--close-at MOMENT] [--seed N] [--transcript FILE]
+//                    [--storm] [--close-at MOMENT] [--kill-at MOMENT]
+//                    [--seed N] [--transcript FILE] [--continue]
 //
 // PLAN: see DayStrategy::Parse. MOMENT: title, setup, line:N, choice, bus,
-// god-pause, staffroll (a window closed from outside at that moment).
+// god-pause, staffroll (a window closed from outside at that moment); for
+// --kill-at (the program kills itself with SIGKILL) also prayer (the second
+// prayer line), reunion (the third line with Miho's group), fortune (the
+// first line about the fortune) and endcard.
 #include <QApplication>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTest>
+#include <csignal>
 
 #include "app/form2_setup.h"
 #include "app/form3_title.h"
@@ -74,8 +79,18 @@ int main(int argc, char** argv) {
     const bool keys = TakeFlag(args, "--keys");
     const bool storm = TakeFlag(args, "--storm");
     const QString closeAt = TakeOption(args, "--close-at", "");
+    const QString killAt = TakeOption(args, "--kill-at", "");
     if (!PrepareProcess(args)) return 2;
     RecordDayAtTheStation();
+    // A moment has come: the window closed from outside, or the program killed.
+    auto atMoment = [&](const QString& moment, QWidget* window) {
+        if (moment == killAt) std::raise(SIGKILL);
+        if (moment == closeAt && window) CloseFromOutside(window);
+    };
+    QString chapter;
+    WatchRecords([&chapter](const QString& kind, const QString&, const QString& text) {
+        if (kind == "chapter") chapter = text;
+    });
 
     ScriptedPlayer player;
     player.dismiss = keys ? ScriptedPlayer::ReleaseKey : ScriptedPlayer::ClickMessage;
@@ -93,16 +108,20 @@ int main(int argc, char** argv) {
         return false;
     };
     player.choose = [&] {
-        if (closeAt == "choice" && gs().visitNo == 2) CloseFromOutside(&form1());
+        if (gs().visitNo == 2) atMoment("choice", &form1());
         return strategy.Choose();
     };
-    int linesSeen = 0;
+    int linesSeen = 0, prayerLines = 0, linesWithThem = 0, fortuneLines = 0;
     bool prayed = false;
     const QString shots = qEnvironmentVariable("TSUGEMI_SCREENSHOT_DIR");
     player.onLine = [&](const QString&, const QString& text) {
         ++linesSeen;
         if (!shots.isEmpty()) form1().grab().save(QStringLiteral("%1/line%2.png").arg(shots).arg(linesSeen, 3, 10, QChar('0')));
-        if (closeAt == QStringLiteral("line:%1").arg(linesSeen)) CloseFromOutside(&form1());
+        atMoment(QStringLiteral("line:%1").arg(linesSeen), &form1());
+        const GameState& g = gs();
+        if (g.prayState == 1 && g.shrineBellEnabled != 0 && ++prayerLines == 2) atMoment("prayer", &form1());
+        if (g.withMiho != 0 && chapter == "SightseeingLoop" && ++linesWithThem == 3) atMoment("reunion", &form1());
+        if (chapter == "FortuneEpilogue" && ++fortuneLines == 4) atMoment("fortune", &form1());
         if (strategy.pray && !prayed && gs().shrineBellEnabled != 0 && text.contains("しばらく時間が経って…")) {
             prayed = true;
             QTimer::singleShot(0, [] { DoubleClickWidget(form1().Image1); });
@@ -130,15 +149,16 @@ int main(int argc, char** argv) {
     QObject::connect(&watcher, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (!w->isVisible()) continue;
-            if (closeAt == "staffroll" && w->windowTitle() == QStringLiteral("トワリコ -スタッフ-")) {
-                CloseFromOutside(w);
-                watcher.stop();
+            if (w->windowTitle() == QStringLiteral("トワリコ -スタッフ-")) {
+                atMoment("staffroll", w);
+                if (closeAt == "staffroll") watcher.stop();
             }
+            if (QByteArray(w->metaObject()->className()) == "Form5") atMoment("endcard", nullptr);
         }
         if (Form1Exists()) {
             Form1& f = form1();
-            if (closeAt == "bus" && f.busg[0]->isVisible()) CloseFromOutside(&f);
-            if (closeAt == "god-pause" && f.Label1->Caption() == QStringLiteral("風が…！")) CloseFromOutside(&f);
+            if (f.busg[0]->isVisible()) atMoment("bus", &f);
+            if (f.isVisible() && f.Label1->Caption() == QStringLiteral("風が…！")) atMoment("god-pause", &f);
         }
     });
     // Screenshots of the other windows, once each, for looking at.
@@ -154,7 +174,7 @@ int main(int argc, char** argv) {
         }
     });
     if (!shots.isEmpty()) shooter.start(20);
-    if (!closeAt.isEmpty()) watcher.start(5);
+    if (!closeAt.isEmpty() || !killAt.isEmpty()) watcher.start(5);
 
     Main();
 }

@@ -20,6 +20,23 @@ int MeetingVisit(DayStrategy::Meet meet) {
     }
     return -1;
 }
+
+// Visits since the reunion that went back to a place Miho's group had seen.
+int RevisitsWithThem() {
+    const GameState& g = gs();
+    int met = -1;
+    for (int v = 1; v < g.visitNo && met < 0; ++v)
+        if (g.mihoRoute[v] >= 0 && g.mihoRoute[v] == g.playerRoute[v]) met = v;
+    if (met < 0) return 0;
+    int n = 0;
+    for (int u = met + 1; u < g.visitNo; ++u)
+        for (int i = 0; i <= met; ++i)
+            if (g.mihoRoute[i] == g.playerRoute[u]) {
+                ++n;
+                break;
+            }
+    return n;
+}
 }  // namespace
 
 int DayStrategy::Choose() {
@@ -37,12 +54,9 @@ int DayStrategy::Choose() {
             if (g.mihoRoute[i] == p) return true;
         return false;
     };
-    if (together && revisitsDone < revisitsWithMiho)
+    if (together && RevisitsWithThem() < revisitsWithMiho)
         for (int i = 0; i < v; ++i)
-            if (g.mihoRoute[i] >= 0 && Enabled(g.mihoRoute[i])) {
-                ++revisitsDone;
-                return g.mihoRoute[i];
-            }
+            if (g.mihoRoute[i] >= 0 && Enabled(g.mihoRoute[i])) return g.mihoRoute[i];
     if (!together && revisitAlone && (v == 2 || v == 4) && Enabled(g.playerRoute[0]) && g.playerRoute[0] != missPlace &&
         g.playerRoute[0] != keepFree)
         return g.playerRoute[0];

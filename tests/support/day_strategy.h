@@ -12,10 +12,10 @@ struct DayStrategy {
     int revisitsWithMiho = 0;   // after meeting, go back to places Miho's group has seen
     bool revisitAlone = false;  // before meeting, go back to the first place at visit 2 (and 4)
 
-    // The destination for the choice now awaited (uses the day's plan once drawn).
+    // The destination for the choice now awaited (uses the day's plan once
+    // drawn). It keeps no count of its own: what it chose before is read from
+    // the day, so a day continued from its log goes on choosing alike.
     int Choose();
     // Parses "meet=lucky,pray,shrine,revisits=2,alone".
     static DayStrategy Parse(const QString& text);
-
-    int revisitsDone = 0;
 };

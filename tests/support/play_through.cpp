@@ -42,7 +42,14 @@ void PlayThrough::shortCredits(double seconds) {
     f.write(soundfixture::Chords(int(seconds * 2)));  // two beats a second
 }
 
+QString PlayThrough::transcriptFile() const {
+    return dir_.filePath(runs_ <= 1 ? QStringLiteral("transcript.tsv") : QStringLiteral("transcript-%1.tsv").arg(runs_));
+}
+
+QString PlayThrough::playerFile(const QString& name) const { return dir_.filePath("data/Velkora/Tsugemi/" + name); }
+
 void PlayThrough::start(const QStringList& args, const QMap<QString, QString>& env) {
+    ++runs_;
     process_ = std::make_unique<QProcess>();
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     e.insert("QT_QPA_PLATFORM", "offscreen");
@@ -54,7 +61,7 @@ void PlayThrough::start(const QStringList& args, const QMap<QString, QString>& e
     process_->setProcessEnvironment(e);
     process_->setWorkingDirectory(assets());
     process_->setProgram(dir_.filePath("tsugemi_autoplay"));
-    process_->setArguments(QStringList{"--transcript", dir_.filePath("transcript.tsv")} + args);
+    process_->setArguments(QStringList{"--transcript", transcriptFile()} + args);
     process_->start();
 }
 
@@ -63,7 +70,9 @@ bool PlayThrough::finish(int timeoutMs) {
     if (!done) process_->kill(), process_->waitForFinished();
     exitCode = process_->exitStatus() == QProcess::NormalExit ? process_->exitCode() : -1;
     err = QString::fromUtf8(process_->readAllStandardError());
-    QFile f(dir_.filePath("transcript.tsv"));
+    transcript.clear();
+    state.clear();
+    QFile f(transcriptFile());
     if (f.open(QIODevice::ReadOnly)) {
         for (const QByteArray& raw : f.readAll().split('\n')) {
             if (raw.isEmpty()) continue;

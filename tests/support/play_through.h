@@ -19,11 +19,13 @@ public:
     QString programDir() const { return dir_.path(); }
     // Replaces the credits piece by a short one, so a run does not wait a minute.
     void shortCredits(double seconds = 2.0);
+    // Each start is one more run in the same directory (with the same player's
+    // files); what finish reads back is the last run's.
     void start(const QStringList& args, const QMap<QString, QString>& env = {});
     // Waits for the end; false on time-out.
     bool finish(int timeoutMs = 180000);
 
-    int exitCode = -1;
+    int exitCode = -1;  // -1: the run did not end by itself (killed, crashed)
     QString err;
     std::vector<Shown> transcript;
     QMap<QString, QString> state;  // the day's state recorded at the station
@@ -32,8 +34,12 @@ public:
     bool hasPicture(const QString& name) const;
     bool hasLine(const QString& text) const;
     QByteArray planFile() const;
+    // A file of the player's data directory (the day's log, ...).
+    QString playerFile(const QString& name) const;
 
 private:
+    QString transcriptFile() const;
     QTemporaryDir dir_;
     std::unique_ptr<QProcess> process_;
+    int runs_ = 0;
 };

@@ -1,0 +1,46 @@
+#pragma once
+// A day played with its log (story/day_log.h), and a day continued from it.
+//
+// While a day is played, its log gets the seed, role and name, each chapter
+// as it begins, every clock reading and every story input. Continuing runs
+// the same story code again from the Prologue, fed from the log: at each
+// wait point (screen/wait_points.h) the inputs logged there go to the same
+// handlers, and the wait returns at once without handling any event, so no
+// timer fires; pauses do not pause, nothing sounds, no picture is read from
+// disk, no window is shown and the plan file is not written again. The
+// clock gives back the readings of the first run. Where the log ends (at the
+// first wait point reached with nothing left to replay, or at a wait that
+// would still wait after its inputs) the day goes live: the windows that
+// should be on screen come up as they are, the last scene picture is loaded,
+// the music that would be playing starts from its beginning, and the wait
+// goes on as usual. A day left in the credits or on the end card continues
+// where the credits begin.
+//
+// The continued day writes its log anew as it replays, under a temporary
+// name; it takes the old log's place once the day is live.
+#include <QString>
+
+#include "story/day_log.h"
+
+// A new day, after setup: its log begins with the seed, role and name.
+void BeginDay();
+// Continues an interrupted day: seed, role and name from its log, then the
+// chapters replay it.
+void ContinueDay(LoggedDay day);
+// A chapter of the day begins (Main calls this for each, by name).
+void DayChapter(const QString& name);
+// The day is over (the end card has faded out): its log goes.
+void DayOver();
+
+// True while a continued day is being replayed.
+bool Replaying();
+
+// For the wait primitive.
+// A wait point is reached: in a replay, its logged inputs go to their
+// handlers (or the day goes live, when the log has nothing left).
+void ReachWaitPoint(WaitPointNo at);
+// Whether the replay has nothing left to hand over.
+bool NothingLeftToReplay();
+// A wait that would still wait: the day goes live here. If the log had more,
+// it no longer fits the day; one line on stderr says so.
+void EndReplayHere();
