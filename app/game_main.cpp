@@ -10,6 +10,7 @@
 #include "app/form3_title.h"
 #include "app/program_end.h"
 #include "app/random.h"
+#include "app/stop_signals.h"
 #include "credits/end_card.h"
 #include "credits/staff_roll.h"
 #include "screen/message_loop.h"
@@ -45,6 +46,7 @@ QElapsedTimer& ProcessClock() {
 }
 
 bool PrepareProcess(const QStringList& arguments) {
+    EndOnStopSignals();
     // The designs ask for "ＭＳ Ｐゴシック"; a proportional Japanese Gothic takes its place.
     QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
                                {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
