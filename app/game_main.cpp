@@ -51,20 +51,25 @@ bool PrepareProcess(const QStringList& arguments) {
     QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
                                {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
                                 QStringLiteral("Noto Sans CJK JP")});
+    // A mistake on the command line stops the game before any window, with status 2.
+    auto mistake = [](const QString& message) {
+        Warn(message);
+        return false;
+    };
     const QByteArray envSeed = qgetenv("TSUGEMI_SEED");
     if (!envSeed.isEmpty()) {
         seed = envSeed.toULongLong(&seedGiven);
+        if (!seedGiven) return mistake(QStringLiteral("TSUGEMI_SEED needs a whole number, not \"%1\"").arg(QString::fromLocal8Bit(envSeed)));
     }
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
         if (a == QLatin1String("--seed") && i + 1 < arguments.size()) {
             seed = arguments[++i].toULongLong(&seedGiven);
-            if (!seedGiven) {
-                std::fprintf(stderr, "tsugemi: --seed needs a whole number\n");
-                return false;
-            }
+            if (!seedGiven) return mistake(QStringLiteral("--seed needs a whole number, not \"%1\"").arg(arguments[i]));
         } else if (a == QLatin1String("--transcript") && i + 1 < arguments.size()) {
-            WriteTranscriptTo(arguments[++i]);
+            const QString path = arguments[++i];
+            const QString why = WriteTranscriptTo(path);
+            if (!why.isEmpty()) return mistake(QStringLiteral("cannot write the transcript to %1: %2").arg(path, why));
         } else {
             std::fprintf(stderr,
                          "usage: tsugemi [--seed N] [--transcript FILE]\n"
