@@ -2,10 +2,13 @@
 // through real mouse and key events. Used by the play-through tests.
 //
 //   tsugemi_autoplay [--role 1|2] [--name NAME] [--strategy PLAN] [--keys]
-//                    [--storm] [--close-at MOMENT] [--seed N] [--transcript FILE]
+//                    [--storm] [--close-at MOMENT] [--hold-from title|line:N]
+//                    [--seed N] [--transcript FILE]
 //
 // PLAN: see DayStrategy::Parse. MOMENT: title, setup, line:N, choice, bus,
 // god-pause, staffroll (a window closed from outside at that moment).
+// --hold-from: from the title window, or from the N-th line on, the player
+// does nothing more; the test acts itself (real events, signals).
 #include <QApplication>
 #include <QRandomGenerator>
 #include <QSet>
@@ -74,12 +77,15 @@ int main(int argc, char** argv) {
     const bool keys = TakeFlag(args, "--keys");
     const bool storm = TakeFlag(args, "--storm");
     const QString closeAt = TakeOption(args, "--close-at", "");
+    const QString holdFrom = TakeOption(args, "--hold-from", "");
+    const int holdLine = holdFrom.startsWith("line:") ? holdFrom.mid(5).toInt() : 0;
     if (!PrepareProcess(args)) return 2;
     RecordDayAtTheStation();
 
     ScriptedPlayer player;
     player.dismiss = keys ? ScriptedPlayer::ReleaseKey : ScriptedPlayer::ClickMessage;
     player.title = [&] {
+        if (holdFrom == "title") return false;
         if (closeAt != "title") return true;
         form3().close();  // the close box, not our own code
         return false;
@@ -103,6 +109,7 @@ int main(int argc, char** argv) {
         ++linesSeen;
         if (!shots.isEmpty()) form1().grab().save(QStringLiteral("%1/line%2.png").arg(shots).arg(linesSeen, 3, 10, QChar('0')));
         if (closeAt == QStringLiteral("line:%1").arg(linesSeen)) CloseFromOutside(&form1());
+        if (holdLine > 0 && linesSeen >= holdLine) return false;
         if (strategy.pray && !prayed && gs().shrineBellEnabled != 0 && text.contains("しばらく時間が経って…")) {
             prayed = true;
             QTimer::singleShot(0, [] { DoubleClickWidget(form1().Image1); });
