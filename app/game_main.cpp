@@ -10,6 +10,7 @@
 #include "app/form3_title.h"
 #include "app/program_end.h"
 #include "app/random.h"
+#include "app/stop_signals.h"
 #include "credits/end_card.h"
 #include "credits/staff_roll.h"
 #include "screen/message_loop.h"
@@ -79,24 +80,30 @@ QElapsedTimer& ProcessClock() {
 }
 
 bool PrepareProcess(const QStringList& arguments) {
+    EndOnStopSignals();
     // The designs ask for "ＭＳ Ｐゴシック"; a proportional Japanese Gothic takes its place.
     QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
                                {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
                                 QStringLiteral("Noto Sans CJK JP")});
+    // A mistake on the command line stops the game before any window, with status 2.
+    auto mistake = [](const QString& message) {
+        Warn(message);
+        return false;
+    };
     const QByteArray envSeed = qgetenv("TSUGEMI_SEED");
     if (!envSeed.isEmpty()) {
         seed = envSeed.toULongLong(&seedGiven);
+        if (!seedGiven) return mistake(QStringLiteral("TSUGEMI_SEED needs a whole number, not \"%1\"").arg(QString::fromLocal8Bit(envSeed)));
     }
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
         if (a == QLatin1String("--seed") && i + 1 < arguments.size()) {
             seed = arguments[++i].toULongLong(&seedGiven);
-            if (!seedGiven) {
-                std::fprintf(stderr, "tsugemi: --seed needs a whole number\n");
-                return false;
-            }
+            if (!seedGiven) return mistake(QStringLiteral("--seed needs a whole number, not \"%1\"").arg(arguments[i]));
         } else if (a == QLatin1String("--transcript") && i + 1 < arguments.size()) {
-            WriteTranscriptTo(arguments[++i]);
+            const QString path = arguments[++i];
+            const QString why = WriteTranscriptTo(path);
+            if (!why.isEmpty()) return mistake(QStringLiteral("cannot write the transcript to %1: %2").arg(path, why));
         } else if (a == QLatin1String("--continue")) {
             continueAsked = true;
         } else {
@@ -109,10 +116,7 @@ bool PrepareProcess(const QStringList& arguments) {
         }
     }
     interrupted = InterruptedDay();
-    if (continueAsked && !interrupted) {
-        std::fprintf(stderr, "tsugemi: --continue: there is no unfinished day to go on with\n");
-        return false;
-    }
+    if (continueAsked && !interrupted) return mistake(QStringLiteral("--continue: there is no unfinished day to go on with"));
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "screen/controls.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "screen/twips.h"
@@ -64,7 +63,7 @@ int HeightTw(const QWidget* w) { return Prop(w, kHeight, w->height()); }
 
 // ---- VbLabel -------------------------------------------------------------
 
-VbLabel::VbLabel(QWidget* parent) : QWidget(parent) {}
+VbLabel::VbLabel(QWidget* parent) : VbClickable(parent) {}
 
 void VbLabel::SetCaption(const QString& s) {
     caption_ = s;
@@ -117,13 +116,9 @@ void VbLabel::paintEvent(QPaintEvent*) {
     p.drawText(inner, int(align_ | Qt::AlignTop | Qt::TextWordWrap), text);
 }
 
-void VbLabel::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit Click();
-}
-
 // ---- VbImage -------------------------------------------------------------
 
-VbImage::VbImage(QWidget* parent) : QWidget(parent) {}
+VbImage::VbImage(QWidget* parent) : VbClickable(parent) {}
 
 void VbImage::SetPicture(const QPixmap& p) {
     picture_ = p;
@@ -150,21 +145,6 @@ void VbImage::paintEvent(QPaintEvent*) {
     } else {
         p.drawPixmap(0, 0, picture_);
     }
-}
-
-void VbImage::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton) return;
-    if (swallowNextRelease_) {  // the release that ends a double click is no new click
-        swallowNextRelease_ = false;
-        return;
-    }
-    if (rect().contains(e->position().toPoint())) emit Click();
-}
-
-void VbImage::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton) return;
-    swallowNextRelease_ = true;
-    emit DblClick();
 }
 
 // ---- VbShape -------------------------------------------------------------

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "screen/clickable.h"
+
 // A font of the designs: face "ＭＳ Ｐゴシック" (substituted at start-up), size in points.
 QFont DesignFont(double points, bool bold);
 // Changes a widget's font size in points, keeping its face and weight.
@@ -27,7 +29,7 @@ int WidthTw(const QWidget* w);
 int HeightTw(const QWidget* w);
 
 // A text label: wraps at its width, cut off at its height, top-aligned.
-class VbLabel : public QWidget {
+class VbLabel : public VbClickable {
     Q_OBJECT
 public:
     explicit VbLabel(QWidget* parent);
@@ -38,11 +40,8 @@ public:
     void SetTransparent(bool t);
     void SetBorder(bool b);
     void SetAlignment(Qt::Alignment horizontal);
-signals:
-    void Click();
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
 private:
     QString caption_;
     QColor fore_{Qt::black};
@@ -53,8 +52,8 @@ private:
 };
 
 // A picture: natural size (the control takes the picture's size) or stretched
-// over the control. A double click arrives as Click followed by DblClick.
-class VbImage : public QWidget {
+// over the control.
+class VbImage : public VbClickable {
     Q_OBJECT
 public:
     explicit VbImage(QWidget* parent);
@@ -64,18 +63,12 @@ public:
     // Remembers which file or picture it holds, for tests and transcripts.
     void SetPictureName(const QString& n) { pictureName_ = n; }
     QString PictureName() const { return pictureName_; }
-signals:
-    void Click();
-    void DblClick();
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
-    void mouseDoubleClickEvent(QMouseEvent*) override;
 private:
     QPixmap picture_;
     QString pictureName_;
     bool stretch_ = false;
-    bool swallowNextRelease_ = false;
 };
 
 // A rectangle or rounded rectangle with a fill colour and a one-pixel border.

@@ -4,10 +4,7 @@
 
 void DoEvents() {
     const WaitPoint point;
-    if (Replaying()) {
-        if (!NothingLeftToReplay()) return;
-        EndReplayHere();  // the day was left in this pause
-    }
+    if (Replaying()) return;  // a pause of a replayed day passes at once
     RunEvents(QEventLoop::AllEvents);
 }
 

@@ -17,7 +17,7 @@ template <class Done>
 void WaitUntil(Done done) {
     const WaitPoint point;
     if (Replaying()) {
-        if (done()) return;
+        if (done() && !point.ReachedPastTheLog()) return;
         EndReplayHere();  // the day was left waiting here
     }
     while (!done()) RunEvents(QEventLoop::WaitForMoreEvents);

@@ -156,10 +156,6 @@ void ReachWaitPoint(WaitPointNo at) {
         KeepTheDay();
         return;
     }
-    if (!More()) {  // the day was left before this point
-        GoLive();
-        return;
-    }
     while (replay.on && More() && Next().kind == DayRecord::Input && Next().at == at) DispatchNext();
 }
 

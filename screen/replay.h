@@ -9,8 +9,9 @@
 // timer fires; pauses do not pause, nothing sounds, no picture is read from
 // disk, no window is shown and the plan file is not written again. The
 // clock gives back the readings of the first run. Where the log ends (at the
-// first wait point reached with nothing left to replay, or at a wait that
-// would still wait after its inputs) the day goes live: the windows that
+// first wait for the player, a line, a choice or the credits' music, that is
+// reached with nothing left to replay or that would still wait after its
+// inputs; pauses pass at once) the day goes live: the windows that
 // should be on screen come up as they are, the last scene picture is loaded,
 // the music that would be playing starts from its beginning, and the wait
 // goes on as usual. A day left in the credits or on the end card continues
@@ -36,11 +37,11 @@ void DayOver();
 bool Replaying();
 
 // For the wait primitive.
-// A wait point is reached: in a replay, its logged inputs go to their
-// handlers (or the day goes live, when the log has nothing left).
+// A wait point is reached: in a replay, its logged inputs go to their handlers.
 void ReachWaitPoint(WaitPointNo at);
 // Whether the replay has nothing left to hand over.
 bool NothingLeftToReplay();
-// A wait that would still wait: the day goes live here. If the log had more,
-// it no longer fits the day; one line on stderr says so.
+// A wait for the player past the log's end, or one that would still wait:
+// the day goes live here. If the log had more, it no longer fits the day;
+// one line on stderr says so.
 void EndReplayHere();

@@ -45,12 +45,13 @@ void UnwatchRecords(int id) {
     std::erase_if(w, [id](const auto& entry) { return entry.first == id; });
 }
 
-void WriteTranscriptTo(const QString& path) {
+QString WriteTranscriptTo(const QString& path) {
     auto file = std::make_shared<QFile>(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return;
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return file->errorString();
     SetTranscriptSink([file](const QString& kind, const QString& who, const QString& text) {
         file->write((kind + QLatin1Char('\t') + Escape(who) + QLatin1Char('\t') + Escape(text) + QLatin1Char('\n')).toUtf8());
     });
+    return {};
 }
 
 TranscriptSink CurrentTranscriptSink() { return Sink(); }

@@ -10,7 +10,8 @@ using TranscriptSink = std::function<void(const QString& kind, const QString& wh
 void SetTranscriptSink(TranscriptSink sink);
 void Record(const QString& kind, const QString& who = QString(), const QString& text = QString());
 // Writes every record to a file as tab-separated lines (line breaks as \n).
-void WriteTranscriptTo(const QString& path);
+// Returns why the file cannot be opened, or an empty string.
+QString WriteTranscriptTo(const QString& path);
 
 // The sink now in use (empty when nothing records).
 TranscriptSink CurrentTranscriptSink();

@@ -29,6 +29,7 @@ WaitPoint::WaitPoint() {
     if (!counted_) return;
     ++lastCounted.count;
     underWay.push_back(lastCounted);
+    pastTheLog_ = Replaying() && NothingLeftToReplay();
     ReachWaitPoint(lastCounted);
 }
 

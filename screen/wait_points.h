@@ -22,9 +22,12 @@ public:
     ~WaitPoint();
     WaitPoint(const WaitPoint&) = delete;
     WaitPoint& operator=(const WaitPoint&) = delete;
+    // In a continued day: the log had nothing left when this point was reached.
+    bool ReachedPastTheLog() const { return pastTheLog_; }
 
 private:
     bool counted_ = false;
+    bool pastTheLog_ = false;
 };
 
 // Marks a story handler at work, from its first line to its end.

@@ -21,6 +21,9 @@ bool mixerOpen = false;
 bool held = false;
 
 bool TryOpenMixer() {
+    // SDL would take SIGINT and SIGTERM for quit events that nobody reads; the
+    // game handles them itself.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -35,10 +35,6 @@ quint32 Crc32(const QByteArray& bytes) {
     return c ^ 0xFFFFFFFFu;
 }
 
-QByteArray Checked(const QByteArray& payload) {
-    return payload + '\t' + QByteArray::number(Crc32(payload), 16).rightJustified(8, '0') + '\n';
-}
-
 // The payload of a line whose checksum holds; nothing otherwise.
 std::optional<QByteArray> Payload(const QByteArray& line) {
     const qsizetype tab = line.lastIndexOf('\t');
@@ -103,22 +99,26 @@ PlayerAppendFile& Writer() {
 }
 }  // namespace
 
+QByteArray CheckedLine(const QByteArray& payload) {
+    return payload + '\t' + QByteArray::number(Crc32(payload), 16).rightJustified(8, '0') + '\n';
+}
+
 QByteArray DayLogHead(const LoggedDay& day) {
-    return Checked(QByteArray(kMagic) + ' ' + QByteArray::number(kFormat) + ' ' + TSUGEMI_VERSION) +
-           Checked("day " + QByteArray::number(day.seed) + ' ' + QByteArray::number(day.role) + ' ' +
+    return CheckedLine(QByteArray(kMagic) + ' ' + QByteArray::number(kFormat) + ' ' + TSUGEMI_VERSION) +
+           CheckedLine("day " + QByteArray::number(day.seed) + ' ' + QByteArray::number(day.role) + ' ' +
                    day.boyName.toUtf8().toPercentEncoding());
 }
 
 QByteArray DayLogLine(const DayRecord& r) {
     switch (r.kind) {
-        case DayRecord::Chapter: return Checked("chapter " + r.chapter.toLatin1());
-        case DayRecord::Clock: return Checked("clock " + r.when.toString(Qt::ISODateWithMs).toLatin1());
+        case DayRecord::Chapter: return CheckedLine("chapter " + r.chapter.toLatin1());
+        case DayRecord::Clock: return CheckedLine("clock " + r.when.toString(Qt::ISODateWithMs).toLatin1());
         case DayRecord::Input: break;
     }
     QByteArray line = "input " + QByteArray::number(r.at.chapter) + '.' + QByteArray::number(r.at.count) + ' ' +
                       kInputNames[size_t(r.input)];
     if (r.input == StoryInputKind::KeyUp || r.input == StoryInputKind::Choose) line += ' ' + QByteArray::number(r.arg);
-    return Checked(line);
+    return CheckedLine(line);
 }
 
 std::optional<LoggedDay> ParseDayLog(const QByteArray& bytes, QString* why) {

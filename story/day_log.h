@@ -62,6 +62,7 @@ extern const char* const kDayLogName;
 // The log's lines, each with its checksum and line feed.
 QByteArray DayLogHead(const LoggedDay& day);  // the format line and the day line
 QByteArray DayLogLine(const DayRecord& record);
+QByteArray CheckedLine(const QByteArray& payload);
 
 // Reads a whole log. A damaged one gives nothing, and *why says what is wrong.
 std::optional<LoggedDay> ParseDayLog(const QByteArray& bytes, QString* why);

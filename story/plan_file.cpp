@@ -29,10 +29,11 @@ QString PlanText() {
     lines << QStringLiteral("ラッキープレイスは") + g.placeNames[g.luckyPlace];
     lines << QStringLiteral("アンラッキープレイスは") + g.placeNames[g.unluckyPlace];
     lines << QString();
-    const QLocale locale = QLocale::system();
+    // The date as the desktop writes a short date (2003/07/01 in Japanese);
+    // the time as 9:05:03 in every language: no leading zero, no time zone.
     const QDateTime now = Now();
-    lines << locale.toString(now.date(), QLocale::ShortFormat) + QStringLiteral("、") +
-                 locale.toString(now.time(), QLocale::LongFormat) + QStringLiteral("作成");
+    lines << QLocale().toString(now.date(), QLocale::ShortFormat) + QStringLiteral("、") +
+                 now.time().toString(QStringLiteral("H:mm:ss")) + QStringLiteral("作成");
     QString text;
     for (const QString& l : lines) text += l + QStringLiteral("\r\n");
     return text;
@@ -48,13 +49,20 @@ void SetPlanFileDirectory(const QString& dir) { PlanDirOverride() = dir; }
 
 void WritePlanFile() {
     const QString path = QDir(PlanFileDirectory()).filePath(QStringLiteral("TGDB.dat"));
+    // The plan is a keepsake, not a save: if it cannot be written the day goes on.
     QStringEncoder toCp932("CP932");
-    if (!toCp932.isValid()) toCp932 = QStringEncoder("Shift_JIS");
+    if (!toCp932.isValid()) {
+        Warn(QStringLiteral("could not write the day's plan to %1: no code page 932 encoder").arg(path));
+        return;
+    }
     const QByteArray bytes = toCp932(PlanText());
     // A continued day replays its first choice: the first run wrote the plan then.
     if (Replaying()) return;
-
-    // The plan is a keepsake, not a save: if it cannot be written the day goes on.
+    if (toCp932.hasError()) {
+        Warn(QStringLiteral("could not write the day's plan to %1: it holds characters that code page 932 lacks")
+                 .arg(path));
+        return;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         Warn(QStringLiteral("could not write the day's plan to %1: %2").arg(path, file.errorString()));

@@ -2,6 +2,7 @@
 // window closed by our own code does not, and faults stop it with a clear
 // message. Each case runs in a child process of this test.
 #include <QApplication>
+#include <QImageWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,6 +64,15 @@ int RunChild(const QString& scenario) {
             QFile f("ZZ001.dat");
             f.open(QIODevice::WriteOnly);
             f.write(all.left(all.size() / 2));
+        } else if (kind == "progressive-cut") {  // the first scans are whole, the last one is missing
+            QImage img(200, 150, QImage::Format_RGB32);
+            img.fill(QColor(30, 90, 160));
+            QImageWriter writer("ZZ001.dat", "jpeg");
+            writer.setProgressiveScanWrite(true);
+            writer.write(img);
+            QFile f("ZZ001.dat");
+            f.open(QIODevice::ReadWrite);
+            f.resize(f.readAll().lastIndexOf("\xFF\xDA"));
         }
         ShowPicture("ZZ001");
         std::printf("AFTER\n");
@@ -77,8 +87,12 @@ struct ChildResult {
     QString err;
 };
 
-ChildResult Child(const QString& program, const QStringList& args, const QString& dir = QString()) {
+ChildResult Child(const QString& program, const QStringList& args, const QString& dir = QString(),
+                  const QMap<QString, QString>& env = {}) {
     QProcess p;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    for (auto it = env.begin(); it != env.end(); ++it) e.insert(it.key(), it.value());
+    p.setProcessEnvironment(e);
     p.setProgram(program);
     p.setArguments(args);
     if (!dir.isEmpty()) p.setWorkingDirectory(dir);
@@ -119,6 +133,7 @@ private slots:
         QTest::newRow("garbage picture") << "picture-garbage" << "\"ZZ001.dat\" in /";
         QTest::newRow("empty picture") << "picture-empty" << "\"ZZ001.dat\" in /";
         QTest::newRow("truncated picture") << "picture-truncated" << "is not a readable picture";
+        QTest::newRow("progressive picture without its last scan") << "picture-progressive-cut" << "the file is cut off";
     }
     void faults() {
         QFETCH(QString, scenario);
@@ -126,6 +141,30 @@ private slots:
         const ChildResult r = Child(QCoreApplication::applicationFilePath(), {"--child", scenario});
         QCOMPARE(r.exitCode, 1);
         QVERIFY(!r.out.contains("AFTER"));
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    }
+
+    // A mistake on the command line stops the game before its first window,
+    // with status 2 and a message that names what is wrong.
+    void commandLineMistakes_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("seedVariable");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a transcript that cannot be written")
+            << QStringList{"--transcript", "/nonexistent/folder/t.tsv"} << "" << "/nonexistent/folder/t.tsv";
+        QTest::newRow("TSUGEMI_SEED that is no number") << QStringList() << "12abc" << "TSUGEMI_SEED";
+        QTest::newRow("--seed that is no whole number") << QStringList{"--seed", "-3"} << "" << "--seed";
+    }
+    void commandLineMistakes() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, seedVariable);
+        QFETCH(QString, message);
+        TestWorld world;
+        // The probe ends a run as soon as the title window is up, and says so.
+        const ChildResult r = Child(TSUGEMI_BINARY, args, world.dir(),
+                                    {{"TSUGEMI_STARTUP_PROBE", "1"}, {"TSUGEMI_SEED", seedVariable}});
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(!r.out.contains("first window"), qPrintable(r.out));
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
     }
 

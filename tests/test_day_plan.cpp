@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <unistd.h>
 #include <QFileDevice>
+#include <QLocale>
 #include <QStringDecoder>
 #include <QTest>
 
@@ -101,6 +102,53 @@ private slots:
         QVERIFY(lines[18].endsWith("作成"));
         QVERIFY(lines[18].contains("、"));
         QVERIFY(lines[18].contains("2003"));
+    }
+
+    // The last line: the desktop's short date, then the time as H:mm:ss
+    // without a time zone, in any language.
+    void planFileDateLine_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QDateTime>("when");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan)
+                                  << QDateTime(QDate(2003, 7, 1), QTime(9, 5, 3)) << "2003/07/01、9:05:03作成";
+        QTest::newRow("Japanese, afternoon") << QLocale(QLocale::Japanese, QLocale::Japan)
+                                             << QDateTime(QDate(2026, 12, 13), QTime(13, 50, 46))
+                                             << "2026/12/13、13:50:46作成";
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                 << QDateTime(QDate(2003, 7, 1), QTime(9, 5, 3)) << "7/1/03、9:05:03作成";
+        QTest::newRow("German, midnight") << QLocale(QLocale::German, QLocale::Germany)
+                                          << QDateTime(QDate(2003, 7, 1), QTime(0, 0, 9)) << "01.07.03、0:00:09作成";
+    }
+    void planFileDateLine() {
+        QFETCH(QLocale, locale);
+        QFETCH(QDateTime, when);
+        QFETCH(QString, line);
+        TestWorld world;
+        FillPlaceNames();
+        PlanTheDay(2);
+        world.setClock(when);
+        QLocale::setDefault(locale);
+        WritePlanFile();
+        QLocale::setDefault(QLocale::system());
+        QFile f(world.path("TGDB.dat"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString text = QStringDecoder("CP932")(f.readAll());
+        const QStringList lines = text.split("\r\n");
+        QCOMPARE(lines.value(18), line);
+    }
+
+    // A name that code page 932 cannot hold is not written as question marks:
+    // the game says so and leaves the file alone.
+    void planFileOutsideTheCodePage() {
+        TestWorld world;
+        FillPlaceNames();
+        PlanTheDay(2);
+        gs().placeNames[gs().mihoRoute[3]] = QStringLiteral("鴨川🦆");
+        StderrCapture err;
+        WritePlanFile();
+        QVERIFY(!QFile::exists(world.path("TGDB.dat")));
+        QVERIFY2(err.text().contains("code page 932"), qPrintable(err.text()));
     }
 
     // A later game replaces the plan of the earlier one.

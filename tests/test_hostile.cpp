@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <csignal>
 
 #include "support/play_through.h"
 
@@ -17,6 +18,7 @@ struct Case {
     std::unique_ptr<PlayThrough> play;
 };
 
+const QStringList kCalm = {"--role", "1", "--name", "健太", "--seed", "21", "--strategy", "meet=first,pray"};
 const QStringList kAllChapters = {"Title", "Setup", "Prologue", "SightseeingLoop", "StationEnding",
                                   "StaffRoll", "FortuneEpilogue", "EndCard", "End"};
 
@@ -47,7 +49,7 @@ class TestHostile : public QObject {
 
 private slots:
     void initTestCase() {
-        const QStringList calm = {"--role", "1", "--name", "健太", "--seed", "21", "--strategy", "meet=first,pray"};
+        const QStringList& calm = kCalm;
         const QMap<QString, QString> godClock = {{"TSUGEMI_CLOCK", "2026-05-05T12:00:30"}};
         auto close = [&](const QString& moment) {
             cases.push_back({"close at " + moment, calm + QStringList{"--close-at", moment}, godClock, nullptr, nullptr});
@@ -119,6 +121,39 @@ private slots:
         if (moment == "god-pause") QVERIFY(p.hasLine("風が…！"));
         if (moment == "title" || moment == "setup")  // nothing was stored
             QVERIFY(!QFile::exists(p.programDir() + "/config/Velkora.conf"));
+    }
+
+    // kill, Ctrl+C and a logout end the game like a close from outside, in
+    // whatever wait it is: at once, with status 0, and no story after it.
+    void stopSignals_data() {
+        QTest::addColumn<int>("sig");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("kind");  // the record the signal follows
+        QTest::addColumn<QString>("text");
+        QTest::newRow("SIGTERM at a waiting line") << int(SIGTERM) << QStringList{"--hold-from", "line:5"} << "" << "";
+        QTest::newRow("SIGHUP at a waiting line") << int(SIGHUP) << QStringList{"--hold-from", "line:2"} << "" << "";
+        QTest::newRow("SIGINT during the bus ride") << int(SIGINT) << QStringList() << "picture" << "KI000";
+    }
+    void stopSignals() {
+        QFETCH(int, sig);
+        QFETCH(QStringList, args);
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        const int heldLine = args.isEmpty() ? 0 : args[1].mid(5).toInt();
+        PlayThrough p;
+        p.start(kCalm + args);
+        const bool atTheMoment = p.waitFor([&](const std::vector<Shown>& t) {
+            if (heldLine == 0) return !t.empty() && t.back().kind == kind && t.back().text == text;
+            return std::count_if(t.begin(), t.end(), [](const Shown& s) { return s.kind == "say" || s.kind == "narrate"; }) == heldLine;
+        });
+        QVERIFY2(atTheMoment, "the game never reached the moment");
+        const Shown last = p.records().back();
+        p.signal(sig);
+        QVERIFY(p.finish(10000));
+        QVERIFY2(p.exitCode == 0, qPrintable(p.err));
+        QVERIFY2(p.msFromSignalToEnd < 1000, qPrintable(QString::number(p.msFromSignalToEnd)));
+        QCOMPARE(p.transcript.back().kind, last.kind);  // nothing was shown after the signal
+        QCOMPARE(p.transcript.back().text, last.text);
     }
 
     // A storm of clicks and key releases skips nothing: the same lines as a calm player.

@@ -125,6 +125,22 @@ private slots:
         QCOMPARE(gs().waitingForClick, Flag(0));
     }
 
+    // A double click on the message window is one click: the line after the
+    // one it dismissed stays up, and a later single click dismisses that.
+    void doubleClickDismissesOneLine() {
+        Transcript t;
+        QTimer::singleShot(0, [] { DoubleClickWidget(form1().Label1); });
+        Say("宏子", "「一。」");
+        bool secondStayed = false;
+        QTimer::singleShot(200, [&] {
+            secondStayed = gs().waitingForClick != 0;
+            ClickWidget(form1().Label1);
+        });
+        Say("宏子", "「二。」");
+        QVERIFY(secondStayed);
+        QCOMPARE(t.count("say"), 2);
+    }
+
     // Clicks elsewhere on the screen do not dismiss a line.
     void onlyTheMessageWindowDismisses() {
         Form1& f = form1();

@@ -2,6 +2,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QTest>
 
 #include "screen/form1.h"
@@ -65,6 +66,34 @@ private slots:
         QCOMPARE(f.Image1->size(), QSize(120, 90));
         QCOMPARE(QPoint(LeftTw(f.Image1), TopTw(f.Image1)), QPoint(1560, 120));
         QCOMPARE(f.Image1->Picture().toImage().pixelColor(5, 5), QColor(10, 200, 30));
+    }
+
+    // A JPEG is whole once its end-of-image marker is there; what a camera or a
+    // copy puts after it does not make it "cut off".
+    void jpegWithBytesAfterItsEnd_data() {
+        QTest::addColumn<bool>("progressive");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("zero padding") << false << QByteArray(700, '\0');
+        QTest::newRow("a trailer with marker-like bytes") << false << QByteArray("\xFF\xD8\xFF\xDA trailer \xFF\x00\xFF");
+        QTest::newRow("progressive, then text") << true << QByteArray("\r\nsaved by a camera\r\n");
+    }
+    void jpegWithBytesAfterItsEnd() {
+        QFETCH(bool, progressive);
+        QFETCH(QByteArray, after);
+        QImage img(64, 48, QImage::Format_RGB32);
+        img.fill(QColor(200, 40, 90));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(progressive);
+        QVERIFY(writer.write(img));
+        QFile f(world->path("KM001.dat"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes + after);
+        f.close();
+        ShowPicture("KM001");
+        QCOMPARE(form1().Image1->Picture().size(), QSize(64, 48));
     }
 
     // The interlude: which picture when, and the bell only during the narration at a shrine.

@@ -1,15 +1,18 @@
 // The whole game, played from the title to the end card by a scripted player
 // through real mouse and key events. Used by the play-through tests.
 //
-//   tsugemi_autoplay [--role 1|2] [--name NAME] [--strategy PLAN] [--keys]
-//                    [--storm] [--close-at MOMENT] [--kill-at MOMENT]
+//   tsugemi_autoplay [--role 1|2] [--name NAME] [--strategy PLAN] [--keys|--click-or-enter]
+//                    [--storm] [--close-at MOMENT] [--kill-at MOMENT] [--term-at MOMENT]
+//                    [--hold-from title|line:N]
 //                    [--seed N] [--transcript FILE] [--continue]
 //
 // PLAN: see DayStrategy::Parse. MOMENT: title, setup, line:N, choice, bus,
 // god-pause, staffroll (a window closed from outside at that moment); for
 // --kill-at (the program kills itself with SIGKILL) also prayer (the second
 // prayer line), reunion (the third line with Miho's group), fortune (the
-// first line about the fortune) and endcard.
+// first line about the fortune) and endcard; --term-at sends SIGTERM instead.
+// --hold-from: from the title window, or from the N-th line on, the player
+// does nothing more; the test acts itself (real events, signals).
 #include <QApplication>
 #include <QRandomGenerator>
 #include <QSet>
@@ -77,15 +80,22 @@ int main(int argc, char** argv) {
     const QString name = TakeOption(args, "--name", "");
     DayStrategy strategy = DayStrategy::Parse(TakeOption(args, "--strategy", ""));
     const bool keys = TakeFlag(args, "--keys");
+    const bool clickOrEnter = TakeFlag(args, "--click-or-enter");
     const bool storm = TakeFlag(args, "--storm");
     const QString closeAt = TakeOption(args, "--close-at", "");
     const QString killAt = TakeOption(args, "--kill-at", "");
+    const QString termAt = TakeOption(args, "--term-at", "");
+    const QString holdFrom = TakeOption(args, "--hold-from", "");
+    const int holdLine = holdFrom.startsWith("line:") ? holdFrom.mid(5).toInt() : 0;
     if (!PrepareProcess(args)) return 2;
     RecordDayAtTheStation();
-    // A moment has come: the window closed from outside, or the program killed.
+    // A moment has come: the window closed from outside, or the program
+    // killed or stopped. True when the game is on its way out.
     auto atMoment = [&](const QString& moment, QWidget* window) {
         if (moment == killAt) std::raise(SIGKILL);
+        if (moment == termAt) std::raise(SIGTERM);
         if (moment == closeAt && window) CloseFromOutside(window);
+        return moment == termAt || (moment == closeAt && window);
     };
     QString chapter;
     WatchRecords([&chapter](const QString& kind, const QString&, const QString& text) {
@@ -93,8 +103,13 @@ int main(int argc, char** argv) {
     });
 
     ScriptedPlayer player;
-    player.dismiss = keys ? ScriptedPlayer::ReleaseKey : ScriptedPlayer::ClickMessage;
+    player.dismiss = keys ? ScriptedPlayer::ReleaseKey : clickOrEnter ? ScriptedPlayer::ClickOrEnter : ScriptedPlayer::ClickMessage;
+    bool titleSeen = false;
     player.title = [&] {
+        // What the title offers, once, for the tests of the day left unfinished.
+        if (!titleSeen) Record("title", QString(), form3().Command3->isVisible() ? "つづきから" : "");
+        titleSeen = true;
+        if (holdFrom == "title") return false;
         if (closeAt != "title") return true;
         form3().close();  // the close box, not our own code
         return false;
@@ -117,11 +132,13 @@ int main(int argc, char** argv) {
     player.onLine = [&](const QString&, const QString& text) {
         ++linesSeen;
         if (!shots.isEmpty()) form1().grab().save(QStringLiteral("%1/line%2.png").arg(shots).arg(linesSeen, 3, 10, QChar('0')));
-        atMoment(QStringLiteral("line:%1").arg(linesSeen), &form1());
+        // A line the game is leaving on stays undismissed.
+        if (atMoment(QStringLiteral("line:%1").arg(linesSeen), &form1())) return false;
         const GameState& g = gs();
-        if (g.prayState == 1 && g.shrineBellEnabled != 0 && ++prayerLines == 2) atMoment("prayer", &form1());
-        if (g.withMiho != 0 && chapter == "SightseeingLoop" && ++linesWithThem == 3) atMoment("reunion", &form1());
-        if (chapter == "FortuneEpilogue" && ++fortuneLines == 4) atMoment("fortune", &form1());
+        if (g.prayState == 1 && g.shrineBellEnabled != 0 && ++prayerLines == 2 && atMoment("prayer", &form1())) return false;
+        if (g.withMiho != 0 && chapter == "SightseeingLoop" && ++linesWithThem == 3 && atMoment("reunion", &form1())) return false;
+        if (chapter == "FortuneEpilogue" && ++fortuneLines == 4 && atMoment("fortune", &form1())) return false;
+        if (holdLine > 0 && linesSeen >= holdLine) return false;
         if (strategy.pray && !prayed && gs().shrineBellEnabled != 0 && text.contains("しばらく時間が経って…")) {
             prayed = true;
             QTimer::singleShot(0, [] { DoubleClickWidget(form1().Image1); });
@@ -174,7 +191,7 @@ int main(int argc, char** argv) {
         }
     });
     if (!shots.isEmpty()) shooter.start(20);
-    if (!closeAt.isEmpty() || !killAt.isEmpty()) watcher.start(5);
+    if (!closeAt.isEmpty() || !killAt.isEmpty() || !termAt.isEmpty()) watcher.start(5);
 
     Main();
 }

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QSettings>
 #include <QStandardPaths>
+#include <cstdio>
+#include <unistd.h>
 
 #include "app/clock.h"
 #include "app/random.h"
@@ -80,3 +82,22 @@ TestWorld::~TestWorld() {
 }
 
 void TestWorld::setClock(const QDateTime& when) { SetFixedClock(when); }
+
+StderrCapture::StderrCapture() {
+    file_.open();
+    std::fflush(stderr);
+    saved_ = ::dup(2);
+    ::dup2(file_.handle(), 2);
+}
+
+StderrCapture::~StderrCapture() {
+    std::fflush(stderr);
+    ::dup2(saved_, 2);
+    ::close(saved_);
+}
+
+QString StderrCapture::text() const {
+    std::fflush(stderr);
+    QFile f(file_.fileName());
+    return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
+}

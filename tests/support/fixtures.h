@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <memory>
 
 class TestWorld {
@@ -25,3 +26,15 @@ private:
 QStringList AllScenePictureNames();
 // Writes a small stand-in JPEG for each scene picture and each window picture into dir.
 void WriteStandInPictures(const QString& dir);
+
+// Collects what is written to stderr while it lives (the game's warnings).
+class StderrCapture {
+public:
+    StderrCapture();
+    ~StderrCapture();
+    QString text() const;
+
+private:
+    QTemporaryFile file_;
+    int saved_ = -1;
+};

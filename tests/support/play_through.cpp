@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <csignal>
 
 #include "support/sound_fixtures.h"
 
@@ -50,6 +51,7 @@ QString PlayThrough::playerFile(const QString& name) const { return dir_.filePat
 
 void PlayThrough::start(const QStringList& args, const QMap<QString, QString>& env) {
     ++runs_;
+    sinceSignal_.invalidate();
     process_ = std::make_unique<QProcess>();
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     e.insert("QT_QPA_PLATFORM", "offscreen");
@@ -65,24 +67,45 @@ void PlayThrough::start(const QStringList& args, const QMap<QString, QString>& e
     process_->start();
 }
 
+bool PlayThrough::waitFor(const std::function<bool(const std::vector<Shown>&)>& done, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        if (done(records())) return true;
+        if (process_->waitForFinished(5)) return false;
+    }
+    return false;
+}
+
+void PlayThrough::signal(int sig) {
+    ::kill(pid_t(process_->processId()), sig);
+    sinceSignal_.start();
+}
+
 bool PlayThrough::finish(int timeoutMs) {
     const bool done = process_->waitForFinished(timeoutMs);
+    if (sinceSignal_.isValid()) msFromSignalToEnd = sinceSignal_.elapsed();
     if (!done) process_->kill(), process_->waitForFinished();
     exitCode = process_->exitStatus() == QProcess::NormalExit ? process_->exitCode() : -1;
     err = QString::fromUtf8(process_->readAllStandardError());
-    transcript.clear();
+    transcript = records();
     state.clear();
-    QFile f(transcriptFile());
-    if (f.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& raw : f.readAll().split('\n')) {
-            if (raw.isEmpty()) continue;
-            const QStringList parts = QString::fromUtf8(raw).split('\t');
-            if (parts.size() < 3) continue;
-            transcript.push_back({parts[0], Unescape(parts[1]), Unescape(parts[2])});
-            if (parts[0] == "state") state[parts[1]] = Unescape(parts[2]);
-        }
-    }
+    for (const Shown& s : transcript)
+        if (s.kind == "state") state[s.who] = s.text;
     return done;
+}
+
+std::vector<Shown> PlayThrough::records() const {
+    std::vector<Shown> out;
+    QFile f(transcriptFile());
+    if (!f.open(QIODevice::ReadOnly)) return out;
+    for (const QByteArray& raw : f.readAll().split('\n')) {
+        if (raw.isEmpty()) continue;
+        const QStringList parts = QString::fromUtf8(raw).split('\t');
+        if (parts.size() < 3) continue;
+        out.push_back({parts[0], Unescape(parts[1]), Unescape(parts[2])});
+    }
+    return out;
 }
 
 QStringList PlayThrough::chapters() const {

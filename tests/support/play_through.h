@@ -2,10 +2,12 @@
 // Runs the whole game in a child process, the way a player would play it,
 // and reads back what happened: the transcript, the plan file, the exit.
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,10 +24,18 @@ public:
     // Each start is one more run in the same directory (with the same player's
     // files); what finish reads back is the last run's.
     void start(const QStringList& args, const QMap<QString, QString>& env = {});
+    // Waits until the records written so far satisfy done; false on time-out
+    // or when the game has ended first.
+    bool waitFor(const std::function<bool(const std::vector<Shown>&)>& done, int timeoutMs = 60000);
+    // The records the game has written so far.
+    std::vector<Shown> records() const;
+    // Sends a signal to the game; finish() then measures how long it took to end.
+    void signal(int sig);
     // Waits for the end; false on time-out.
     bool finish(int timeoutMs = 180000);
 
     int exitCode = -1;  // -1: the run did not end by itself (killed, crashed)
+    qint64 msFromSignalToEnd = -1;
     QString err;
     std::vector<Shown> transcript;
     QMap<QString, QString> state;  // the day's state recorded at the station
@@ -40,6 +50,7 @@ public:
 private:
     QString transcriptFile() const;
     QTemporaryDir dir_;
+    QElapsedTimer sinceSignal_;
     std::unique_ptr<QProcess> process_;
     int runs_ = 0;
 };

@@ -86,15 +86,20 @@ void ScriptedPlayer::tick() {
             const QString caption = f.Label1->Caption() + QLatin1Char('\x1f') + f.Label4->Caption();
             const bool fresh = caption != lastCaption_;
             lastCaption_ = caption;
-            if (fresh) held_ = onLine && !onLine(f.Label4->Caption(), f.Label1->Caption());
+            if (fresh) {
+                ++freshLines_;
+                held_ = onLine && !onLine(f.Label4->Caption(), f.Label1->Caption());
+            }
             if (held_) {  // the test acts on this line itself
                 busy_ = false;
                 return;
             }
-            if (dismiss == ClickMessage)
-                ClickWidget(f.Label1);
-            else
+            if (dismiss == ReleaseKey)
                 ReleaseKeyOnMainScreen(Qt::Key_N);
+            else if (dismiss == ClickOrEnter && freshLines_ % 2 == 0)
+                ReleaseKeyOnMainScreen(Qt::Key_Return);
+            else
+                ClickWidget(f.Label1);
         } else if (g.currentPlace < 0 && f.cmdMap->isVisible()) {
             int pick = -1;
             if (choose) pick = choose();

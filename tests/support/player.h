@@ -34,9 +34,10 @@ class ScriptedPlayer : public QObject {
     Q_OBJECT
 public:
     ScriptedPlayer();
-    // How lines are dismissed: by clicking the message window (default) or by
-    // releasing a letter key.
-    enum Dismiss { ClickMessage, ReleaseKey };
+    // How lines are dismissed: by clicking the message window (default), by
+    // releasing a letter key, or by a click and Enter in turn (Enter's first
+    // release after a choice is absorbed, so such a line takes two).
+    enum Dismiss { ClickMessage, ReleaseKey, ClickOrEnter };
     Dismiss dismiss = ClickMessage;
     // Which destination to pick; default: the first enabled button.
     std::function<int()> choose;
@@ -57,6 +58,7 @@ private:
     void tick();
     QTimer timer_;
     QString lastCaption_;
+    int freshLines_ = 0;
     bool busy_ = false;
     bool held_ = false;
 };
