@@ -3,6 +3,7 @@
 // current directory, and every kind of bad input, all in silence.
 #include "sound/sound_device.h"
 #include "sound/vk_midi.h"
+#include "sound/vk_wav.h"
 #include "support/sound_fixtures.h"
 
 #include <QDir>
@@ -64,6 +65,7 @@ private slots:
     void pathFollowsTheCurrentDirectory();
     void playingAgainStartsFromTheBeginning();
     void newPieceReplacesTheOldOne();
+    void heldSoundsTakeNoTimeAndReleaseTheLastPiece();
     void brokenPiecesAreSilent_data();
     void brokenPiecesAreSilent();
     void piecesKeepTheirLengthWithoutASoundFont_data();
@@ -257,6 +259,33 @@ void TestSoundMusic::newPieceReplacesTheOldOne() {
     Stopwatch().waitFor(0.3);
     const double ended = playToTheEnd("half.mid", 0.5);  // the long piece did not come back
     qInfo("half-second piece ended after %.3f s", ended);
+}
+
+// While a day is replayed nothing sounds and no piece lasts; going live
+// starts the piece that would be playing by then, from its beginning.
+void TestSoundMusic::heldSoundsTakeNoTimeAndReleaseTheLastPiece() {
+    PlayMidi("one-second.mid");
+    HoldSounds();
+    QVERIFY(!MidiPlaying());  // what played before is stopped
+    currentMusic = "So-Dos.mid";
+    KeepMusicPlaying();
+    QVERIFY(!MidiPlaying());
+    PlayMidi("one-second.mid");
+    StopMidi();  // forgotten again
+    KeepMusicPlaying();
+    PlayWave("one-second.mid");
+    QVERIFY(!WavePlaying());
+    Stopwatch release;
+    ReleaseSounds();
+    QVERIFY(!SoundsHeld());
+    QVERIFY(MidiPlaying());
+    const double ended = release.waitUntil([] { return !MidiPlaying(); }, 4);  // So-Dos, a whole second of it
+    QVERIFY2(ended >= 0.99 && ended < 1.5, qPrintable(QString::number(ended)));
+
+    HoldSounds();
+    StopMidi();
+    ReleaseSounds();
+    QVERIFY(!MidiPlaying());  // nothing would be playing: nothing starts
 }
 
 void TestSoundMusic::brokenPiecesAreSilent_data() {
