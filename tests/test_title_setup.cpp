@@ -59,6 +59,26 @@ private slots:
         QVERIFY(f.Unloaded());
     }
 
+    // つづきから stands beside Start only while a day can be continued, in the
+    // same row and inside the window; it closes the title as Start does.
+    void continueWhenOffered() {
+        Form3 f;
+        f.Form_Load();
+        QVERIFY(f.Command3->isHidden());  // the title as it always was
+        f.OfferToContinue(true);
+        f.Show();
+        QVERIFY(f.Command3->isVisible());
+        QCOMPARE(f.Command3->text(), QString("つづきから"));
+        QCOMPARE(TopTw(f.Command3), TopTw(f.Command1));
+        QCOMPARE(HeightTw(f.Command3), HeightTw(f.Command1));
+        QVERIFY(LeftTw(f.Command3) > LeftTw(f.Command1) + WidthTw(f.Command1));
+        QVERIFY(LeftTw(f.Command3) + WidthTw(f.Command3) <= 5985);
+        QTRY_COMPARE(QApplication::focusWidget(), f.Command1);  // Start keeps the focus
+        ClickWidget(f.Command3);
+        QVERIFY(f.ContinueChosen());
+        QVERIFY(f.Unloaded());
+    }
+
     // Every press opens one more help window; the title stays usable; no file, no window.
     void helpWindows() {
         QFile::copy(QStringLiteral(TSUGEMI_SOURCE_DIR) + "/tools/help/Tsugemihlp.html", world->path("TSUGEMIHLP.HTML"));

@@ -6,8 +6,9 @@
 //                    [--hold-from title|line:N]
 //                    [--seed N] [--transcript FILE] [--continue]
 //
-// PLAN: see DayStrategy::Parse. MOMENT: title, setup, line:N, choice, bus,
-// god-pause, staffroll (a window closed from outside at that moment); for
+// PLAN: see DayStrategy::Parse. MOMENT: title, setup, line:N, choice (the
+// third), choice:V (visit V's), bus, god-pause, staffroll (a window closed
+// from outside at that moment); for
 // --kill-at (the program kills itself with SIGKILL) also prayer (the second
 // prayer line), reunion (the third line with Miho's group), fortune (the
 // first line about the fortune) and endcard; --term-at sends SIGTERM instead.
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
     };
     player.choose = [&] {
         if (gs().visitNo == 2) atMoment("choice", &form1());
+        atMoment(QStringLiteral("choice:%1").arg(gs().visitNo), &form1());
         return strategy.Choose();
     };
     int linesSeen = 0, prayerLines = 0, linesWithThem = 0, fortuneLines = 0;

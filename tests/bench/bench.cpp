@@ -1,6 +1,8 @@
 // Prints the game's performance figures, medians of several runs:
 //   start-up to the first window, peak memory, CPU while a line waits (with
-//   and without music), CPU during the bus ride, click-to-next-line latency.
+//   and without music), CPU during the bus ride, click-to-next-line latency,
+//   what the day's log costs a dismissal, and continuing a day left at its
+//   last visit.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,7 +17,9 @@
 
 #include "screen/destinations.h"
 #include "screen/form1.h"
+#include "app/player_files.h"
 #include "screen/message_window.h"
+#include "screen/replay.h"
 #include "sound/vk_midi.h"
 #include "story/game_state.h"
 #include "support/fixtures.h"
@@ -66,15 +70,18 @@ void StartupFigures(int runs) {
     std::printf("peak memory at the title window:    %.1f MB\n", Median(rssMb));
 }
 
-// Peak memory over a whole play-through (the scripted player, short credits).
-void WholeGameMemory() {
-    PlayThrough layout;
-    layout.shortCredits();
+// Runs the scripted player in a play-through's directory until it ends:
+// wall time, peak memory, exit status.
+struct ChildRun {
+    double ms = 0;
+    double rssMb = 0;
+    int status = 0;
+};
+ChildRun RunAutoplay(const PlayThrough& layout, const QList<QByteArray>& args) {
     const QByteArray exe = (layout.programDir() + "/tsugemi_autoplay").toLocal8Bit();
-    const QByteArray seedArg = "--seed", seed = "31", strat = "--strategy", plan = "meet=first,pray";
-    char* argv[] = {const_cast<char*>(exe.constData()), const_cast<char*>(seedArg.constData()),
-                    const_cast<char*>(seed.constData()), const_cast<char*>(strat.constData()),
-                    const_cast<char*>(plan.constData()), nullptr};
+    std::vector<char*> argv = {const_cast<char*>(exe.constData())};
+    for (const QByteArray& a : args) argv.push_back(const_cast<char*>(a.constData()));
+    argv.push_back(nullptr);
     setenv("XDG_CONFIG_HOME", (layout.programDir() + "/config").toLocal8Bit().constData(), 1);
     setenv("XDG_DATA_HOME", (layout.programDir() + "/data").toLocal8Bit().constData(), 1);
     setenv("TSUGEMI_DESIGN_DIR", (layout.assets() + "/design").toLocal8Bit().constData(), 1);
@@ -87,14 +94,24 @@ void WholeGameMemory() {
     QElapsedTimer t;
     t.start();
     pid_t pid = 0;
-    posix_spawn(&pid, exe.constData(), &fa, nullptr, argv, environ);
-    int status = 0;
+    posix_spawn(&pid, exe.constData(), &fa, nullptr, argv.data(), environ);
+    ChildRun run;
     rusage u{};
-    wait4(pid, &status, 0, &u);
+    wait4(pid, &run.status, 0, &u);
+    run.ms = double(t.nsecsElapsed()) / 1e6;
+    run.rssMb = double(u.ru_maxrss) / 1024.0;
     QDir::setCurrent(cwd);
     posix_spawn_file_actions_destroy(&fa);
-    std::printf("peak memory over a whole game:      %.1f MB (%.0f s of play, exit %d)\n", double(u.ru_maxrss) / 1024.0,
-                double(t.elapsed()) / 1000.0, WEXITSTATUS(status));
+    return run;
+}
+
+// Peak memory over a whole play-through (the scripted player, short credits).
+void WholeGameMemory() {
+    PlayThrough layout;
+    layout.shortCredits();
+    const ChildRun run = RunAutoplay(layout, {"--seed", "31", "--strategy", "meet=first,pray"});
+    std::printf("peak memory over a whole game:      %.1f MB (%.0f s of play, exit %d)\n", run.rssMb, run.ms / 1000.0,
+                WEXITSTATUS(run.status));
 }
 
 // CPU share of one core while a line waits `seconds` for its click.
@@ -146,6 +163,58 @@ double ClickToLineMs(int lines) {
     form1().Label1->removeEventFilter(&watch);
     return Median(samples);
 }
+// A day left at its last visit, continued: from the program's start to the
+// player seeing the waiting choice, live (the scripted player kills the
+// program there, so the same day can be continued again).
+void ContinueFigures(int runs) {
+    PlayThrough layout;
+    layout.shortCredits();
+    const QList<QByteArray> player = {"--strategy", "alone", "--kill-at", "choice:6"};
+    RunAutoplay(layout, QList<QByteArray>{"--seed", "32"} + player);
+    QFile log(layout.playerFile("day.log"));
+    const qint64 bytes = log.size();
+    log.open(QIODevice::ReadOnly);
+    const qsizetype records = log.readAll().count('\n');
+    std::vector<double> wall;
+    for (int i = 0; i < runs; ++i) wall.push_back(RunAutoplay(layout, QList<QByteArray>{"--continue"} + player).ms);
+    std::printf("continuing a day left at its last visit, start to the waiting choice: %.0f ms (median of %d; log of %lld records, %lld bytes)\n",
+                Median(wall), runs, static_cast<long long>(records), static_cast<long long>(bytes));
+}
+
+// What the day's log costs a dismissal: the click handler with and without
+// its record, and what asking the disk to keep every record would add.
+void LogFigures() {
+    auto perClick = [](int n) {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < n; ++i) {
+            gs().waitingForClick = kTrue;
+            form1().Label1_Click();
+        }
+        return double(t.nsecsElapsed()) / 1e3 / n;
+    };
+    const double bare = perClick(5000);
+    BeginDay();
+    DayChapter("Prologue");
+    const double logged = perClick(5000);
+    std::printf("a dismissal's handler: %.2f µs, with its record in the day's log: %.2f µs (means of 5000)\n", bare, logged);
+    std::printf("click to next line painted, the day's log written: %.2f ms (median of 15)\n", ClickToLineMs(16));
+    DayOver();
+    PlayerAppendFile probe;
+    probe.Open("sync-probe", true);
+    std::vector<double> sync;
+    for (int i = 0; i < 30; ++i) {
+        QElapsedTimer t;
+        t.start();
+        probe.Append("input 2.17 click\t0123abcd\n");
+        probe.Sync();
+        sync.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    probe.Close();
+    RemovePlayerFile("sync-probe");
+    std::printf("a record appended and kept on the disk (fdatasync): %.2f ms (median of 30; not done per record)\n", Median(sync));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,6 +241,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 3; ++i) bus.push_back(BusRideCpu());
     std::printf("CPU during the bus ride:            %.2f %% of one core\n", Median(bus));
     std::printf("click to next line painted:         %.2f ms (median of 15)\n", ClickToLineMs(16));
+    LogFigures();
+    ContinueFigures(5);
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     std::printf("peak memory of this process:        %.1f MB\n", double(u.ru_maxrss) / 1024.0);
