@@ -1,12 +1,20 @@
 // "TGDB.dat": the day's plan as plain text in code page 932, beside the program.
 // Nothing reads it back; it is there for the curious.
+//
+// An installed program's directory belongs to the system, not to the player:
+// there, and wherever the program's directory cannot be written, the plan
+// goes to the player's own data directory instead, without a word.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
 #include <QStringEncoder>
+#include <unistd.h>
 
+#include "app/asset_files.h"
 #include "app/clock.h"
+#include "app/player_files.h"
 #include "app/program_end.h"
 #include "story/game_state.h"
 
@@ -45,11 +53,22 @@ QString PlanFileDirectory() {
 
 void SetPlanFileDirectory(const QString& dir) { PlanDirOverride() = dir; }
 
+bool PlanGoesBesideProgram() {
+    if (!InstalledDataDirectory().isEmpty()) return false;
+    const QString dir = PlanFileDirectory();
+    return QFileInfo(dir).isDir() && ::access(QFile::encodeName(dir).constData(), W_OK | X_OK) == 0;
+}
+
 void WritePlanFile() {
-    const QString path = QDir(PlanFileDirectory()).filePath(QStringLiteral("TGDB.dat"));
+    const QString name = QStringLiteral("TGDB.dat");
     QStringEncoder toCp932("CP932");
     if (!toCp932.isValid()) toCp932 = QStringEncoder("Shift_JIS");
     const QByteArray bytes = toCp932(PlanText());
+    if (!PlanGoesBesideProgram()) {
+        WritePlayerFile(name, bytes);
+        return;
+    }
+    const QString path = QDir(PlanFileDirectory()).filePath(name);
 
     // The plan is a keepsake, not a save: if it cannot be written the day goes on.
     QSaveFile file(path);
