@@ -94,7 +94,7 @@ title() {
     status=0
     (cd "$1" && env HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" \
         XDG_RUNTIME_DIR="$tmp/runtime" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$1.raw" \
-        timeout -s KILL 6 "$root/usr/games/tsugemi" --transcript "$1.tsv" 2>"$1.err") || status=$?
+        timeout -s KILL 8 "$root/usr/games/tsugemi" --transcript "$1.tsv" 2>"$1.err") || status=$?
     [ "$status" -eq 137 ] || { cat "$1.err"; fail "the program did not stay at the title (status $status)"; }
     [ "$(cut -f3 "$1.tsv")" = Title ] || fail "the transcript is not just the title: $(cat "$1.tsv")"
 }
