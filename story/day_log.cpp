@@ -160,7 +160,7 @@ std::optional<LoggedDay> ParseDayLog(const QByteArray& bytes, QString* why) {
 
     for (size_t i = 2; i < payloads.size(); ++i) {
         const auto record = ParseRecord(payloads[i]);
-        if (!record) return damaged(QStringLiteral("record %1 makes no sense").arg(i + 1));
+        if (!record) return damaged(QStringLiteral("line %1 makes no sense").arg(i + 1));
         day.records.push_back(*record);
     }
     return day;
@@ -178,8 +178,6 @@ std::optional<LoggedDay> InterruptedDay() {
 void OpenDayLog(const LoggedDay& day) {
     if (Writer().Open(QString::fromLatin1(kNewDayLogName), true)) Writer().Append(DayLogHead(day));
 }
-
-bool DayLogOpen() { return Writer().IsOpen(); }
 
 void WriteDayRecord(const DayRecord& record) {
     if (Writer().IsOpen()) Writer().Append(DayLogLine(record));

@@ -74,7 +74,6 @@ std::optional<LoggedDay> InterruptedDay();
 
 // Writing. Starts the log of a day (its head written) under the temporary name.
 void OpenDayLog(const LoggedDay& day);
-bool DayLogOpen();
 // Appends one record; it is in the system's hands when this returns.
 void WriteDayRecord(const DayRecord& record);
 // The day is under way: from now on its log is the one to continue.

@@ -124,7 +124,7 @@ private slots:
         QTest::newRow("another version of the game")
             << CheckedLine("tsugemi-day-log 1 0.9.1") + good.mid(head) << "another version of the game";
         QTest::newRow("a whole record that makes no sense")
-            << good + CheckedLine("input 2.40 dance") + last << "record 13 makes no sense";
+            << good + CheckedLine("input 2.40 dance") + last << "line 13 makes no sense";
         QTest::newRow("no day in it") << good.left(head) + good.mid(records) << "whose day";
         QTest::newRow("not a day's log at all") << QByteArray("[Tsugemi]\nSeibetsu=1\n") << "line 1 is damaged";
     }
