@@ -2,11 +2,17 @@
 
 #include <QFile>
 #include <memory>
+#include <vector>
 
 namespace {
 TranscriptSink& Sink() {
     static TranscriptSink sink;
     return sink;
+}
+
+std::vector<TranscriptSink>& Watchers() {
+    static std::vector<TranscriptSink> watchers;
+    return watchers;
 }
 
 QString Escape(QString s) {
@@ -22,6 +28,7 @@ void SetTranscriptSink(TranscriptSink sink) { Sink() = std::move(sink); }
 
 void Record(const QString& kind, const QString& who, const QString& text) {
     if (Sink()) Sink()(kind, who, text);
+    for (const TranscriptSink& watch : Watchers()) watch(kind, who, text);
 }
 
 void WriteTranscriptTo(const QString& path) {
@@ -33,3 +40,5 @@ void WriteTranscriptTo(const QString& path) {
 }
 
 TranscriptSink CurrentTranscriptSink() { return Sink(); }
+
+void AddRecordWatcher(TranscriptSink watcher) { Watchers().push_back(std::move(watcher)); }

@@ -14,3 +14,7 @@ void WriteTranscriptTo(const QString& path);
 
 // The sink now in use (empty when nothing records).
 TranscriptSink CurrentTranscriptSink();
+
+// A part of the game that keeps track of what was shown (the album) hears
+// every record too, whatever sink the transcript has or gets later.
+void AddRecordWatcher(TranscriptSink watcher);
