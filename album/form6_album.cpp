@@ -1,9 +1,11 @@
 #include "album/form6_album.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "album/album_viewer.h"
 #include "screen/scene.h"
+#include "screen/twips.h"
 #include "story/game_state.h"
 
 namespace {
@@ -35,14 +37,15 @@ const char* const kRoleWords[2] = {"おとこのこ", "おんなのこ"};
 
 int Px(int twips) { return twips / 15; }
 
-// A print: the picture scaled down with care, in a thin dark frame.
+// A print: the picture scaled down with care on a white mount in a thin frame.
 QPixmap Print(const QImage& picture) {
     const int side = Px(kPrint);
+    const int inner = side - 6;
     QPixmap out(side, side);
+    out.fill(Qt::white);
     QPainter p(&out);
-    p.drawImage(QRect(0, 0, side, side),
-                picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    p.setPen(QColor(0x50, 0x38, 0x48));
+    p.drawImage(QRect(3, 3, inner, inner), picture.scaled(inner, inner, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    p.setPen(QColor(0xB8, 0x98, 0xAC));
     p.drawRect(0, 0, side - 1, side - 1);
     return out;
 }
@@ -54,10 +57,12 @@ QPixmap BlankCard() {
     out.fill(QColor(0xFF, 0xFA, 0xF0));
     QPainter p(&out);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0xD8, 0xC0, 0xCC), 1, Qt::DashLine));
-    p.drawRect(QRectF(2.5, 2.5, side - 5, side - 5));
-    p.setPen(QColor(0xC8, 0xA8, 0xB8));
-    p.setFont(DesignFont(21.75, true));
+    p.setPen(QColor(0xE0, 0xCC, 0xD6));
+    p.drawRect(QRectF(0.5, 0.5, side - 1, side - 1));
+    p.setPen(QPen(QColor(0xEC, 0xDC, 0xE4), 1, Qt::DotLine));
+    p.drawRect(QRectF(3.5, 3.5, side - 7, side - 7));
+    p.setPen(QColor(0xD0, 0xB4, 0xC2));
+    p.setFont(DesignFont(18, true));
     p.drawText(QRect(0, 0, side, side), Qt::AlignCenter, QStringLiteral("？"));
     return out;
 }
@@ -74,7 +79,8 @@ VbLabel* MakeLabel(QWidget* parent, const QString& text, double points, int l, i
 
 // A group's title, a small tag like the name tag of the main screen.
 VbLabel* MakeTitle(QWidget* parent, const QString& text, int l, int t) {
-    VbLabel* label = MakeLabel(parent, text, 9, l, t, 150 * (text.size() + 1), kTitleHeight);
+    const int width = PxToTwips(QFontMetrics(DesignFont(9, true)).horizontalAdvance(text) + 12);
+    VbLabel* label = MakeLabel(parent, text, 9, l, t, width, kTitleHeight);
     label->SetBackColor(kTag);
     label->SetBorder(true);
     label->SetForeColor(Qt::black);
@@ -89,18 +95,13 @@ VbLabel* MakeTag(QWidget* parent, int l, int t, int w) {
     return tag;
 }
 
-void Light(VbLabel* tag, bool on, const QColor& colour, const QString& words) {
-    if (on) {
-        tag->SetBackColor(colour);
-        tag->SetBorder(true);
-        tag->SetForeColor(Qt::black);
-        tag->SetCaption(words);
-    } else {
-        tag->SetTransparent(true);
-        tag->SetBorder(false);
-        tag->SetForeColor(QColor(0xB8, 0x9C, 0xB0));
-        tag->SetCaption(QStringLiteral("？？？"));
-    }
+// Lit: the words on the tag's colour. Unlit: faint, and the words kept back
+// when they would give away what is still to come.
+void Light(VbLabel* tag, bool on, const QColor& colour, const QString& words, bool secret) {
+    tag->SetBorder(on);
+    tag->SetBackColor(on ? colour : QColor(0xF8, 0xE4, 0xF0));
+    tag->SetForeColor(on ? QColor(Qt::black) : QColor(0xC0, 0xA4, 0xB6));
+    tag->SetCaption(on || !secret ? words : QStringLiteral("？？？"));
 }
 }  // namespace
 
@@ -148,12 +149,16 @@ Form6::Form6() {
             const int count = int(groups[g].pictures.size());
             for (int i = 0; i < count; ++i) placePrint(first[g] + i, left + i * kPitch, printsTop);
             if (g == kFortunes) {
-                // Under each fortune, the two roles that may have drawn it.
-                for (int r = 0; r < 5; ++r)
+                // Under each fortune its name and the two roles that may have drawn it.
+                const int below = printsTop + kPrint + 30;
+                for (int r = 0; r < 5; ++r) {
+                    VbLabel* name = MakeLabel(this, FortuneName(r + 1), 8, left + r * kPitch - 30, below, kPrint + 60, 240);
+                    name->SetAlignment(Qt::AlignHCenter);
+                    Label1.push_back(name);
                     for (int role = 0; role < 2; ++role)
-                        Label4[r][role] = MakeTag(this, left + r * kPitch - 30, printsTop + kPrint + 45 + role * kTagHeight,
-                                                  kPrint + 60);
-                height += 45 + 2 * kTagHeight;
+                        Label4[r][role] = MakeTag(this, left + r * kPitch - 30, below + 240 + role * kTagHeight, kPrint + 60);
+                }
+                height += 30 + 240 + 2 * kTagHeight;
             }
             left += count * kPitch + kGroupGap;
         }
@@ -195,13 +200,13 @@ void Form6::ShowAlbum(const AlbumRecord& album) {
     Label3->SetCaption(QStringLiteral("見た絵　%1 / %2").arg(seenCount).arg(kAlbumPictureCount));
     for (int r = 0; r < 5; ++r)
         for (int role = 0; role < 2; ++role)
-            Light(Label4[r][role], album.fortunes[r][role], kRoleColour[role], QString::fromUtf8(kRoleWords[role]));
+            Light(Label4[r][role], album.fortunes[r][role], kRoleColour[role], QString::fromUtf8(kRoleWords[role]), false);
     const QColor kind(0xFF, 0xE0, 0xC0);
-    Light(Label5[0], album.reunions[kLuckyReunion], kind, QStringLiteral("ラッキー"));
-    Light(Label5[1], album.reunions[kUnluckyReunion], kind, QStringLiteral("アンラッキー"));
-    Light(Label5[2], album.reunions[kOrdinaryReunion], kind, QStringLiteral("ふつう"));
-    Light(Label5[3], album.godAppeared, kind, QStringLiteral("神様"));
-    Light(Label5[4], album.shrineClosed, kind, QStringLiteral("定休日"));
+    Light(Label5[0], album.reunions[kLuckyReunion], kind, QStringLiteral("ラッキー"), true);
+    Light(Label5[1], album.reunions[kUnluckyReunion], kind, QStringLiteral("アンラッキー"), true);
+    Light(Label5[2], album.reunions[kOrdinaryReunion], kind, QStringLiteral("ふつう"), true);
+    Light(Label5[3], album.godAppeared, kind, QStringLiteral("神様"), true);
+    Light(Label5[4], album.shrineClosed, kind, QStringLiteral("定休日"), true);
 }
 
 void Form6::Image1_Click(int index) {

@@ -59,9 +59,7 @@ void Form3::Command2_Click() { OpenHelpWindow(); }
 
 // The album opens beside the title (or comes to the front); the music plays on.
 void Form3::Command3_Click() {
-    Form6& album = form6();
-    album.Show();
-    album.raise();
+    form6().Show();
 }
 
 void Form3::Form_QueryUnload(bool&, int unloadMode) {

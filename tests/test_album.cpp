@@ -11,6 +11,7 @@
 #include "album/form6_album.h"
 #include "app/form3_title.h"
 #include "app/player_files.h"
+#include "screen/design_pictures.h"
 #include "support/fixtures.h"
 #include "support/player.h"
 
@@ -136,8 +137,11 @@ private slots:
         QFETCH(QByteArray, album);
         QFETCH(bool, button);
         if (!album.isEmpty()) QVERIFY(WritePlayerFile("album", album));
+        SetDesignDirectory(QStringLiteral(TSUGEMI_ASSETS) + "/design");  // the real title picture, to look at
         Form3 f;
         f.Form_Load();
+        const QString shots = qEnvironmentVariable("TSUGEMI_SCREENSHOT_DIR");
+        if (!shots.isEmpty()) f.grab().save(shots + "/title-" + QTest::currentDataTag() + ".png");
         if (!button) {
             QVERIFY(!f.Command3);
             QCOMPARE(ButtonsOf(f), (QStringList{"Start", "?"}));
@@ -175,13 +179,16 @@ private slots:
     // Every one of the 62 pictures has its print, in the story's order; seen ones
     // in colour and openable, the others blank.
     void albumWindow() {
+        world.reset();  // the stand-ins make a dull picture
+        world = std::make_unique<TestWorld>(TestWorld::RealAssets);
         const AlbumRecord days = SomeDays();
         QVERIFY(WritePlayerFile("album", AlbumText(days)));
         Form6& f = form6();
         f.Show();
         QStringList order;
         for (int i = 0; i < kAlbumPictureCount; ++i) order << f.PictureAt(i).name;
-        QCOMPARE(QSet<QString>(order.begin(), order.end()), QSet<QString>(AllScenePictureNames().begin(), AllScenePictureNames().end()));
+        const QStringList all = AllScenePictureNames();
+        QCOMPARE(QSet<QString>(order.begin(), order.end()), QSet<QString>(all.begin(), all.end()));
         QCOMPARE(order.mid(0, 6), (QStringList{"KA001", "KA002", "KA003", "KA013", "kA004", "KG001"}));
         QCOMPARE(order.mid(49), (QStringList{"KB001", "KB004", "KB002", "KB003", "KB005", "KB101", "KB102", "KB103",
                                              "KB104", "KB105", "KE000", "KE001", "KE002"}));
@@ -192,9 +199,15 @@ private slots:
         }
         QCOMPARE(f.Label2->Caption(), QString("旅を終えた日　2日"));
         QCOMPARE(f.Label3->Caption(), QString("見た絵　5 / 62"));
-        QCOMPARE(f.Label4[4][1]->Caption(), QString("おんなのこ"));
-        QCOMPARE(f.Label4[4][0]->Caption(), QString("？？？"));
-        QCOMPARE(f.Label4[0][0]->Caption(), QString("おとこのこ"));
+        // Under each fortune the roles that drew it in their colours, the others faint.
+        for (int rank = 1; rank <= 5; ++rank)
+            for (int role = 0; role < 2; ++role) {
+                VbLabel* tag = f.Label4[rank - 1][role];
+                QCOMPARE(tag->Caption(), QString(role == 0 ? "おとこのこ" : "おんなのこ"));
+                const QColor inside = tag->grab().toImage().pixelColor(3, 3);
+                const QColor lit = role == 0 ? QColor(192, 255, 255) : QColor(248, 171, 224);
+                QCOMPARE(inside == lit, days.fortunes[rank - 1][role]);
+            }
         QCOMPARE(f.Label5[1]->Caption(), QString("アンラッキー"));
         QCOMPARE(f.Label5[0]->Caption(), QString("？？？"));
         QCOMPARE(f.Label5[3]->Caption(), QString("神様"));
