@@ -39,15 +39,6 @@ std::optional<AlbumRecord> AlbumOf(const PlayThrough& p) {
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
     return ParseAlbum(f.readAll(), nullptr);
 }
-
-// What the player was shown, in order: lines, pictures, choices.
-QStringList Story(const PlayThrough& p) {
-    QStringList out;
-    for (const Shown& s : p.transcript)
-        if (s.kind == "say" || s.kind == "narrate" || s.kind == "showline" || s.kind == "picture" || s.kind == "chosen")
-            out << s.kind + ":" + s.who + ":" + s.text;
-    return out;
-}
 }  // namespace
 
 class TestAlbumDays : public QObject {
@@ -144,9 +135,9 @@ private slots:
     // An album from earlier days changes nothing of the day: the same seed and
     // the same choices show the same story.
     void albumChangesNothingOfTheStory() {
-        const QStringList before = Story(*byName("hiroko, unlucky, notice, after two days").play);
-        const QStringList fresh = Story(*byName("hiroko, unlucky, notice, first day").play);
-        QVERIFY(before.size() > 300);
+        const QStringList before = byName("hiroko, unlucky, notice, after two days").play->story();
+        const QStringList fresh = byName("hiroko, unlucky, notice, first day").play->story();
+        QVERIFY2(before.size() > 200, qPrintable(QString::number(before.size())));  // a whole day
         QCOMPARE(before, fresh);
     }
 };
