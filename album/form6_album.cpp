@@ -186,7 +186,7 @@ void Form6::Form_Load() {
 }
 
 void Form6::ShowAlbum(const AlbumRecord& album) {
-    static const QPixmap blank = BlankCard();
+    const QPixmap blank = BlankCard();
     int seenCount = 0;
     for (int i = 0; i < kAlbumPictureCount; ++i) {
         seen_[i] = album.pictures.contains(pictures_[i]->name);

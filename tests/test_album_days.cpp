@@ -2,8 +2,8 @@
 // each leaves behind: every picture the day showed is in it and no other, the
 // fortune under the role that drew it, the reunion, the god or his notice,
 // and one more finished day, added to what earlier days had put there. A day
-// broken off keeps what it showed but is not counted; an album already there
-// changes nothing of the story.
+// broken off keeps what it showed but is not counted; a damaged album is set
+// aside; an album already there changes nothing of the story.
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -17,8 +17,8 @@ struct Day {
     QString name;
     QStringList args;
     QString clock;
-    double credits;  // seconds of the credits piece
-    bool earlierDays;  // the album already holds two earlier days
+    double credits;     // seconds of the credits piece
+    QByteArray before;  // the album found at the start; empty: none
     std::unique_ptr<PlayThrough> play;
 };
 
@@ -56,24 +56,24 @@ private slots:
     void initTestCase() {
         days.push_back({"boy, lucky, god, credits to the first picture",
                         {"--role", "1", "--name", "健太", "--seed", "11", "--strategy", "meet=lucky,pray"},
-                        "2026-04-05T10:20:30", 6.0, false, nullptr});
+                        "2026-04-05T10:20:30", 6.0, {}, nullptr});
         days.push_back({"hiroko, unlucky, notice, after two days",
                         {"--role", "2", "--name", "翔", "--seed", "12", "--strategy", "meet=unlucky,pray"},
-                        "2026-04-05T10:20:03", 2.0, true, nullptr});
+                        "2026-04-05T10:20:03", 2.0, AlbumText(EarlierDays()), nullptr});
         days.push_back({"hiroko, unlucky, notice, first day",
                         {"--role", "2", "--name", "翔", "--seed", "12", "--strategy", "meet=unlucky,pray"},
-                        "2026-04-05T10:20:03", 2.0, false, nullptr});
-        days.push_back({"boy, broken off at the third choice",
+                        "2026-04-05T10:20:03", 2.0, {}, nullptr});
+        days.push_back({"boy, damaged album, broken off at the third choice",
                         {"--role", "1", "--seed", "13", "--close-at", "choice"},
-                        "2026-01-01T00:00:07", 2.0, false, nullptr});
+                        "2026-01-01T00:00:07", 2.0, "tsugemi-album 1\ndays 3\npicture KA0", nullptr});
         for (Day& d : days) {
             d.play = std::make_unique<PlayThrough>();
             d.play->shortCredits(d.credits);
-            if (d.earlierDays) {
+            if (!d.before.isEmpty()) {
                 QDir().mkpath(QFileInfo(AlbumFile(*d.play)).absolutePath());
                 QFile f(AlbumFile(*d.play));
                 QVERIFY(f.open(QIODevice::WriteOnly));
-                f.write(AlbumText(EarlierDays()));
+                f.write(d.before);
             }
             d.play->start(d.args, {{"TSUGEMI_CLOCK", d.clock}});
         }
@@ -89,7 +89,7 @@ private slots:
         QTest::newRow("unlucky, notice, two days before")
             << "hiroko, unlucky, notice, after two days" << "unlucky" << "closed" << "末吉";
         QTest::newRow("unlucky, notice") << "hiroko, unlucky, notice, first day" << "unlucky" << "closed" << "末吉";
-        QTest::newRow("broken off") << "boy, broken off at the third choice" << "" << "" << "";
+        QTest::newRow("damaged, broken off") << "boy, damaged album, broken off at the third choice" << "" << "" << "";
     }
     void everyDay() {
         QFETCH(QString, day);
@@ -101,7 +101,8 @@ private slots:
         QVERIFY2(p.exitCode == 0, qPrintable(p.err));
         const std::optional<AlbumRecord> album = AlbumOf(p);
         QVERIFY2(album, qPrintable(p.err));
-        AlbumRecord expected = d.earlierDays ? EarlierDays() : AlbumRecord{};
+        // What was there before, or a new album when that was damaged.
+        AlbumRecord expected = ParseAlbum(d.before, nullptr).value_or(AlbumRecord{});
 
         // Every picture shown, by the album's spelling, and nothing else.
         for (const Shown& s : p.transcript) {
@@ -122,6 +123,17 @@ private slots:
         expected.godAppeared |= shrine == "god";
         expected.shrineClosed |= shrine == "closed";
         QCOMPARE(*album, expected);
+    }
+
+    // A damaged album is kept aside under another name, with one line on stderr.
+    void damagedAlbumSetAside() {
+        const Day& d = byName("boy, damaged album, broken off at the third choice");
+        QFile aside(AlbumFile(*d.play) + ".damaged");
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), d.before);
+        const QStringList said = d.play->err.split('\n').filter("album");
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said[0].contains("is damaged") && said[0].contains("set aside"), qPrintable(said[0]));
     }
 
     // The credits put their pictures in the album as they show them.
