@@ -22,7 +22,7 @@ constexpr int kBelowTitle = 60;
 constexpr int kRowGap = 210;
 constexpr int kTagHeight = 240;
 
-// The groups in rows, by their place in AlbumGroups(); the ten places (2)
+// The groups in rows, named by their place in AlbumGroups(); the ten places
 // fill a block of their own.
 enum Group { kEvening, kStation, kPlaces, kBus, kReunions, kPark, kEnding, kFortunes, kCredits };
 const std::vector<std::vector<int>> kRows = {{kEvening, kStation, kBus, kReunions}, {kPlaces}, {kPark},
@@ -121,7 +121,6 @@ Form6::Form6() {
     auto placePrint = [this](int index, int l, int t) {
         Image1[index] = new VbImage(this);
         SetGeometryTw(Image1[index], l, t, kPrint, kPrint);
-        Image1[index]->setCursor(Qt::PointingHandCursor);
         connect(Image1[index], &VbImage::Click, this, [this, index] { Image1_Click(index); });
     };
 
