@@ -12,7 +12,7 @@ void KeepAlbum() {
 }
 
 void NoteShown(const QString& kind, const QString&, const QString& text) {
-    if (kind == QLatin1String("picture")) {
+    if (kind == QLatin1String("picture") || kind == QLatin1String("rollpicture")) {
         const QString name = AlbumPictureName(text);
         if (!name.isEmpty()) NoteInAlbum([&name](AlbumRecord& a) { a.pictures.insert(name); });
     } else if (kind == QLatin1String("reunion")) {

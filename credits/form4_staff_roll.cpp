@@ -91,7 +91,8 @@ void Form4::Timer1_Timer() {
         const QString name = QString::fromLatin1(card.picture);
         Image1->SetPicture(QPixmap::fromImage(LoadPictureFile(name)));
         Image1->SetPictureName(name);
-        Record(QStringLiteral("picture"), QString(), name);
+        // Apart from the story's pictures: how many cards come depends on the music's length.
+        Record(QStringLiteral("rollpicture"), QString(), name);
     }
     if (card.fontStepPt != 0) SetFontSizePt(Label1[1], FontSizePt(Label1[1]) + card.fontStepPt);
     ApearString(QString::fromUtf8(card.role), QString::fromUtf8(card.name));

@@ -106,7 +106,7 @@ private slots:
 
         // Every picture shown, by the album's spelling, and nothing else.
         for (const Shown& s : p.transcript) {
-            if (s.kind != "picture") continue;
+            if (s.kind != "picture" && s.kind != "rollpicture") continue;
             const QString name = AlbumPictureName(s.text);
             QVERIFY2(!name.isEmpty(), qPrintable(s.text));
             expected.pictures.insert(name);
@@ -139,8 +139,6 @@ private slots:
     // The credits put their pictures in the album as they show them.
     void creditsPictures() {
         const PlayThrough& p = *byName("boy, lucky, god, credits to the first picture").play;
-        QVERIFY(p.hasPicture("KE000"));
-        QVERIFY(!p.hasPicture("KE001"));
         QVERIFY(AlbumOf(p)->pictures.contains("KE000"));
     }
 
