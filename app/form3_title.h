@@ -1,5 +1,7 @@
 #pragma once
-// The title window: the title picture, Start and the help button.
+// The title window: the title picture, Start and the help button; once a day
+// has been played to its end, also the album button; while a day left
+// unfinished can be continued, つづきから beside Start.
 #include "screen/controls.h"
 #include "screen/vb_form.h"
 
@@ -10,11 +12,13 @@ public:
     VbImage* Image1;     // the title picture
     VbButton* Command1;  // Start
     VbButton* Command2;  // ? (help)
-    VbButton* Command3;  // つづきから: only while a day left unfinished can be continued
+    VbButton* Command3 = nullptr;  // アルバム: none until a day has been finished
+    VbButton* Command4;  // つづきから: only while a day left unfinished can be continued
     void Form_Load();
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
+    void Command4_Click();
 
     // Shows つづきから beside Start, or keeps the title as it always was.
     void OfferToContinue(bool offer);

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "album/album_record.h"
 #include "story/day_log.h"
 #include "support/play_through.h"
 
@@ -31,15 +32,23 @@ struct Left {
     bool logLeft = false;
 };
 
-// The story as shown from the Prologue on, without the mark where a continued day went live.
+// The story as shown from the Prologue on, without the mark where a continued
+// day went live, and without the staff roll's pictures: how many cards come
+// is a matter of the music's time, and a replay passes the roll at once.
 std::vector<Shown> Story(const std::vector<Shown>& all) {
     std::vector<Shown> out;
     bool started = false;
     for (const Shown& s : all) {
         started = started || (s.kind == "chapter" && s.text == "Prologue");
-        if (started && s.kind != "continued") out.push_back(s);
+        if (started && s.kind != "continued" && s.kind != "rollpicture") out.push_back(s);
     }
     return out;
+}
+
+AlbumRecord Album(const PlayThrough& p) {
+    QFile f(p.playerFile("album"));
+    f.open(QIODevice::ReadOnly);
+    return ParseAlbum(f.readAll(), nullptr).value_or(AlbumRecord{});
 }
 
 QStringList Text(const std::vector<Shown>& shown) {
@@ -144,9 +153,11 @@ private slots:
         QCOMPARE(p.state, twin.state);
         QCOMPARE(p.planFile(), twin.planFile());
         QVERIFY(!p.planFile().isEmpty());
-        // A finished day leaves no log behind.
+        // A finished day leaves no log behind, and the album holds it once.
         QVERIFY(!QFile::exists(p.playerFile("day.log")));
         QVERIFY(!QFile::exists(twin.playerFile("day.log")));
+        QCOMPARE(Album(p).daysFinished, 1);
+        QCOMPARE(Album(p), Album(twin));
     }
 
     // The title offers to continue only a log it can read. One that it cannot

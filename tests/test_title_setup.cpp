@@ -64,17 +64,17 @@ private slots:
     void continueWhenOffered() {
         Form3 f;
         f.Form_Load();
-        QVERIFY(f.Command3->isHidden());  // the title as it always was
+        QVERIFY(f.Command4->isHidden());  // the title as it always was
         f.OfferToContinue(true);
         f.Show();
-        QVERIFY(f.Command3->isVisible());
-        QCOMPARE(f.Command3->text(), QString("つづきから"));
-        QCOMPARE(TopTw(f.Command3), TopTw(f.Command1));
-        QCOMPARE(HeightTw(f.Command3), HeightTw(f.Command1));
-        QVERIFY(LeftTw(f.Command3) > LeftTw(f.Command1) + WidthTw(f.Command1));
-        QVERIFY(LeftTw(f.Command3) + WidthTw(f.Command3) <= 5985);
+        QVERIFY(f.Command4->isVisible());
+        QCOMPARE(f.Command4->text(), QString("つづきから"));
+        QCOMPARE(TopTw(f.Command4), TopTw(f.Command1));
+        QCOMPARE(HeightTw(f.Command4), HeightTw(f.Command1));
+        QVERIFY(LeftTw(f.Command4) > LeftTw(f.Command1) + WidthTw(f.Command1));
+        QVERIFY(LeftTw(f.Command4) + WidthTw(f.Command4) <= 5985);
         QTRY_COMPARE(QApplication::focusWidget(), f.Command1);  // Start keeps the focus
-        ClickWidget(f.Command3);
+        ClickWidget(f.Command4);
         QVERIFY(f.ContinueChosen());
         QVERIFY(f.Unloaded());
     }

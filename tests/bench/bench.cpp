@@ -5,6 +5,7 @@
 //   last visit.
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QTest>
 #include <algorithm>
@@ -220,6 +221,8 @@ void LogFigures() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setFont(QFont("IPAPGothic"));
+    QTemporaryDir playerHome;  // the player's own files of these runs stay out of the real home
+    setenv("XDG_DATA_HOME", playerHome.filePath("data").toLocal8Bit().constData(), 1);
     StartupFigures(7);
     WholeGameMemory();
 

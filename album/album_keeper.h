@@ -1,0 +1,12 @@
+#pragma once
+// The album follows the day as it is played. What it needs reaches it through
+// the records of what is shown: every scene picture, the kind of reunion, the
+// god or his notice, the fortune and whom the player played when it was
+// drawn, and the end card's end, which makes the day a finished one (a day
+// left during the credits or the end card continues where the credits begin).
+#include <QString>
+
+// From now on, for the rest of the run.
+void KeepAlbum();
+// One record of what is shown, as the album takes it.
+void NoteShown(const QString& kind, const QString& who, const QString& text);
