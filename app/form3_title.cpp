@@ -27,18 +27,11 @@ Form3::Form3() {
     Command2->setFont(DesignFont(9, true));
     SetGeometryTw(Command2, 5640, 0, 375, 375);
     Command2->setToolTip(QStringLiteral("このゲームのHELP(説明書)を表示します"));
-    // Beside Start, of the same height, wide enough for its caption.
-    Command4 = new VbButton(this, QStringLiteral("つづきから"));
-    Command4->setFont(DesignFont(9, false));
-    SetGeometryTw(Command4, 3735, 5520, 1215, 375);
-    Command4->hide();
-    setTabOrder(Command1, Command4);
-    setTabOrder(Command4, Command2);
+    setTabOrder(Command1, Command2);
     Command1->setFocus();
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
 
     // The album waits for the first day played to its end; until then the
     // window is as it always was.
@@ -67,7 +60,16 @@ void Form3::Command4_Click() {
     Command1_Click();
 }
 
-void Form3::OfferToContinue(bool offer) { Command4->setVisible(offer); }
+// Beside Start, of the same height, wide enough for its caption; Start keeps the focus.
+void Form3::OfferToContinue() {
+    if (Command4) return;
+    Command4 = new VbButton(this, QStringLiteral("つづきから"));
+    Command4->setFont(DesignFont(9, false));
+    SetGeometryTw(Command4, 3735, 5520, 1215, 375);
+    setTabOrder(Command1, Command4);
+    setTabOrder(Command4, Command2);
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+}
 
 // Each press opens one more help window; the title stays usable.
 void Form3::Command2_Click() { OpenHelpWindow(); }

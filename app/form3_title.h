@@ -13,15 +13,15 @@ public:
     VbButton* Command1;  // Start
     VbButton* Command2;  // ? (help)
     VbButton* Command3 = nullptr;  // アルバム: none until a day has been finished
-    VbButton* Command4;  // つづきから: only while a day left unfinished can be continued
+    VbButton* Command4 = nullptr;  // つづきから: none unless a day left unfinished can be continued
     void Form_Load();
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
     void Command4_Click();
 
-    // Shows つづきから beside Start, or keeps the title as it always was.
-    void OfferToContinue(bool offer);
+    // Puts つづきから beside Start; without it the title is as it always was.
+    void OfferToContinue();
     bool ContinueChosen() const { return continueChosen_; }
 
 protected:

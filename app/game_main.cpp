@@ -64,7 +64,7 @@ bool TitleAndSetup() {
     PlayMidi(QStringLiteral("letstsugemi.mid"));
     Record(QStringLiteral("chapter"), QString(), QStringLiteral("Title"));
     Form3& title = form3();
-    title.OfferToContinue(interrupted.has_value());
+    if (interrupted) title.OfferToContinue();
     title.Show();
     ReportFirstWindowIfAsked();
     WaitUntil([&title] { return !title.Visible(); });

@@ -64,8 +64,8 @@ private slots:
     void continueWhenOffered() {
         Form3 f;
         f.Form_Load();
-        QVERIFY(f.Command4->isHidden());  // the title as it always was
-        f.OfferToContinue(true);
+        QVERIFY(!f.Command4);  // the title as it always was
+        f.OfferToContinue();
         f.Show();
         QVERIFY(f.Command4->isVisible());
         QCOMPARE(f.Command4->text(), QString("つづきから"));

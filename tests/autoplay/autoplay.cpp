@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     bool titleSeen = false;
     player.title = [&] {
         // What the title offers, once, for the tests of the day left unfinished.
-        if (!titleSeen) Record("title", QString(), form3().Command4->isVisible() ? "つづきから" : "");
+        if (!titleSeen) Record("title", QString(), form3().Command4 && form3().Command4->isVisible() ? "つづきから" : "");
         titleSeen = true;
         if (holdFrom == "title") return false;
         if (closeAt != "title") return true;
