@@ -144,7 +144,7 @@ private slots:
         p.start(kCalm + args);
         const bool atTheMoment = p.waitFor([&](const std::vector<Shown>& t) {
             if (heldLine == 0) return !t.empty() && t.back().kind == kind && t.back().text == text;
-            return std::count_if(t.begin(), t.end(), [](const Shown& s) { return s.kind == "say" || s.kind == "narrate"; }) == heldLine;
+            return LinesShown(t) == heldLine;
         });
         QVERIFY2(atTheMoment, "the game never reached the moment");
         const Shown last = p.records().back();

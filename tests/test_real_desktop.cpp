@@ -19,10 +19,6 @@ QPoint CentredCorner(QSize screenPx, QSize outerPx) {
     return {offset(screenPx.width(), outerPx.width()), offset(screenPx.height(), outerPx.height())};
 }
 
-int LinesShown(const std::vector<Shown>& t) {
-    return int(std::count_if(t.begin(), t.end(), [](const Shown& s) { return s.kind == "say" || s.kind == "narrate"; }));
-}
-
 void EndWithSigterm(PlayThrough& p) {
     p.signal(SIGTERM);
     QVERIFY(p.finish(10000));
