@@ -2,11 +2,18 @@
 
 #include <QFile>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 TranscriptSink& Sink() {
     static TranscriptSink sink;
     return sink;
+}
+
+std::vector<std::pair<int, TranscriptSink>>& Watchers() {
+    static std::vector<std::pair<int, TranscriptSink>> watchers;
+    return watchers;
 }
 
 QString Escape(QString s) {
@@ -22,6 +29,20 @@ void SetTranscriptSink(TranscriptSink sink) { Sink() = std::move(sink); }
 
 void Record(const QString& kind, const QString& who, const QString& text) {
     if (Sink()) Sink()(kind, who, text);
+    // A copy: a watcher may add or remove watchers while it is called.
+    const auto watchers = Watchers();
+    for (const auto& w : watchers) w.second(kind, who, text);
+}
+
+int WatchRecords(TranscriptSink watcher) {
+    static int lastId = 0;
+    Watchers().emplace_back(++lastId, std::move(watcher));
+    return lastId;
+}
+
+void UnwatchRecords(int id) {
+    auto& w = Watchers();
+    std::erase_if(w, [id](const auto& entry) { return entry.first == id; });
 }
 
 QString WriteTranscriptTo(const QString& path) {
@@ -34,3 +55,4 @@ QString WriteTranscriptTo(const QString& path) {
 }
 
 TranscriptSink CurrentTranscriptSink() { return Sink(); }
+

@@ -4,7 +4,9 @@
 #include <QString>
 #include <functional>
 
-// kind: "say", "showline", "narrate", "picture", "chapter", "music", ...
+// kind: "say", "showline", "narrate", "picture", "chapter", "music", ...;
+// "rollpicture", a picture of the staff roll; what a day came to: "reunion"
+// (lucky, unlucky, ordinary), "shrine" (god, closed), "fortune" (its rank).
 using TranscriptSink = std::function<void(const QString& kind, const QString& who, const QString& text)>;
 
 void SetTranscriptSink(TranscriptSink sink);
@@ -15,3 +17,10 @@ QString WriteTranscriptTo(const QString& path);
 
 // The sink now in use (empty when nothing records).
 TranscriptSink CurrentTranscriptSink();
+
+// Parts of the game that follow what the player is shown (the backlog, the
+// album, the lines already read) watch the same records, beside the sink and
+// whatever it is. Watchers are called in the order they were added, after
+// the sink. Returns a number for UnwatchRecords.
+int WatchRecords(TranscriptSink watcher);
+void UnwatchRecords(int id);
