@@ -3,7 +3,7 @@
 //
 //   tsugemi_autoplay [--role 1|2] [--name NAME] [--strategy PLAN] [--keys|--click-or-enter]
 //                    [--storm] [--close-at MOMENT] [--kill-at MOMENT] [--term-at MOMENT]
-//                    [--hold-from title|line:N]
+//                    [--hold-from title|line:N] [--prayer-storm SECONDS]
 //                    [--seed N] [--transcript FILE] [--continue]
 //
 // PLAN: see DayStrategy::Parse. MOMENT: title, setup, line:N, choice (the
@@ -14,6 +14,9 @@
 // first line about the fortune) and endcard; --term-at sends SIGTERM instead.
 // --hold-from: from the title window, or from the N-th line on, the player
 // does nothing more; the test acts itself (real events, signals).
+// --prayer-storm: the prayer is a storm of double clicks on the shrine
+// picture, one every 10 ms for SECONDS, each from a timer of its own, so that
+// they arrive inside whatever pause the game is in, as a window system's would.
 #include <QApplication>
 #include <QRandomGenerator>
 #include <QSet>
@@ -83,6 +86,7 @@ int main(int argc, char** argv) {
     const bool keys = TakeFlag(args, "--keys");
     const bool clickOrEnter = TakeFlag(args, "--click-or-enter");
     const bool storm = TakeFlag(args, "--storm");
+    const int prayerStormSeconds = TakeOption(args, "--prayer-storm", "0").toInt();
     const QString closeAt = TakeOption(args, "--close-at", "");
     const QString killAt = TakeOption(args, "--kill-at", "");
     const QString termAt = TakeOption(args, "--term-at", "");
@@ -143,7 +147,8 @@ int main(int argc, char** argv) {
         if (holdLine > 0 && linesSeen >= holdLine) return false;
         if (strategy.pray && !prayed && gs().shrineBellEnabled != 0 && text.contains("しばらく時間が経って…")) {
             prayed = true;
-            QTimer::singleShot(0, [] { DoubleClickWidget(form1().Image1); });
+            for (int ms = 0; ms == 0 || ms < prayerStormSeconds * 1000; ms += 10)
+                QTimer::singleShot(ms, [] { DoubleClickWidget(form1().Image1); });
             return false;  // the prayer's own lines end this narration
         }
         return true;

@@ -56,3 +56,6 @@ private:
     std::unique_ptr<QProcess> process_;
     int runs_ = 0;
 };
+
+// How many lines (say or narrate) a player has been asked to read in these records.
+int LinesShown(const std::vector<Shown>& records);
