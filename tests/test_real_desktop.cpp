@@ -83,6 +83,33 @@ private slots:
         QCOMPARE(LinesShown(p.records()), 4);
         EndWithSigterm(p);
     }
+
+    // The main window closed by the window manager (the close keys): the game
+    // ends at once, and the day goes on where it was left at the next start,
+    // with the window framed, centred and answering clicks.
+    void closedByTheWindowManagerAndContinued() {
+        PlayThrough p;
+        p.start(kArgs + QStringList{"--hold-from", "line:4"}, desktop->environment());
+        QString window = desktop->findWindow("^トワリコ$");
+        QVERIFY2(!window.isEmpty(), "the main screen never showed");
+        QVERIFY(p.waitFor([](const std::vector<Shown>& t) { return LinesShown(t) == 4; }));
+        desktop->xdotool({"windowactivate", "--sync", window, "key", "--clearmodifiers", "alt+F4"});
+        QVERIFY(p.finish(10000));
+        QVERIFY2(p.exitCode == 0, qPrintable(p.err));
+        const std::vector<Shown> left = p.transcript;
+
+        p.start({"--continue", "--hold-from", "line:1"}, desktop->environment());
+        window = desktop->findWindow("^トワリコ$");
+        QVERIFY2(!window.isEmpty(), "the continued day's main screen never showed");
+        QVERIFY(p.waitFor([](const std::vector<Shown>& t) { return LinesShown(t) == 4; }));
+        QCOMPARE(LinesShown(p.records()), 4);  // the fourth line waits again
+        const QPoint middle(TwipsToPx(120 + 7575 / 2), TwipsToPx(4080 + 1695 / 2));  // of the message window
+        desktop->xdotool({"mousemove", "--window", window, QString::number(middle.x()), QString::number(middle.y()),
+                          "click", "1"});
+        QVERIFY(p.waitFor([](const std::vector<Shown>& t) { return LinesShown(t) == 5; }, 5000));
+        EndWithSigterm(p);
+        QCOMPARE(LinesShown(left), 4);
+    }
 };
 
 QTEST_MAIN(TestRealDesktop)
