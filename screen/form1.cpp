@@ -7,6 +7,7 @@
 #include "app/random.h"
 #include "screen/design_pictures.h"
 #include "screen/destinations.h"
+#include "screen/reader_comforts.h"
 #include "screen/scene.h"
 #include "story/shrine.h"
 #include "sound/vk_midi.h"
@@ -151,6 +152,10 @@ Form1::Form1() {
     // Key releases reach the window whichever control has the focus.
     create();
     if (windowHandle()) windowHandle()->installEventFilter(this);
+
+    // The menu, the history, auto-forward and skip; they decide first which
+    // inputs are the story's.
+    new ReaderComforts(*this);
 }
 
 void Form1::Form_Load() {
