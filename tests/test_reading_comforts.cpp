@@ -243,6 +243,9 @@ private slots:
         Pacer().SetSkipping(true);
         const std::vector<Shown> day2 = playDay([&](int v) { return v == 0 ? 1 : v == 3 ? other : -1; }, second);
         UnwatchRecords(watch);
+        Comforts().OpenHistory();
+        Shoot(&form1(), "history_day");
+        Comforts().History().Close();
 
         QString firstNew;
         for (const Shown& s : day2)
