@@ -185,6 +185,7 @@ void Backlog::paintEvent(QPaintEvent*) {
     for (int i = bottom_; i >= 0 && y > l.list.top(); --i) {
         const BacklogEntry& e = entries_[size_t(i)];
         const int h = EntryHeight(i, l);
+        if (y - h < l.list.top() && i != bottom_) break;  // only whole lines above the newest one shown
         y -= h;
         const QRect textRect(l.textLeft, y, l.textWidth, h);
         if (e.narration) {
