@@ -82,10 +82,9 @@ void ReaderComforts::OpenMenu(const QPoint& globalPos) {
     c.help = [] { OpenHelpWindow(); };
     menu_ = MakeReaderMenu(&form_, c);
     connect(menu_, &QMenu::aboutToHide, this, [this] {
-        // Closing, not yet gone: let the pacer go on once the menu is.
+        // Closing, not yet hidden: let the pacer go on once it is.
         QMetaObject::invokeMethod(this, &ReaderComforts::UpdatePause, Qt::QueuedConnection);
     });
-    connect(menu_, &QObject::destroyed, this, &ReaderComforts::UpdatePause);
     menu_->popup(globalPos);
     UpdatePause();
 }

@@ -21,11 +21,16 @@ bool XServer::Start(QString* why) {
     int fds[2];
     if (::pipe(fds) != 0) return *why = "no pipe", false;
     const QByteArray exe = xvfb.toLocal8Bit(), fd = QByteArray::number(fds[1]);
+    // -terminate: the server ends with its last client, so a test that dies
+    // (a sanitizer's abort) does not leave it behind.
     const char* argv[] = {exe.constData(), "-displayfd", fd.constData(), "-screen", "0", "1280x1024x24",
-                          "-nolisten", "tcp", nullptr};
+                          "-nolisten", "tcp", "-terminate", nullptr};
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_addclose(&fa, fds[0]);
+    // Not the test's own output: the test runner waits until every holder of it is gone.
+    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
     const int rc = posix_spawn(&pid_, exe.constData(), &fa, nullptr, const_cast<char**>(argv), environ);
     posix_spawn_file_actions_destroy(&fa);
