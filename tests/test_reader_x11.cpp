@@ -110,6 +110,10 @@ private slots:
     }
 };
 
+// Under LeakSanitizer: the D-Bus library that the X platform brings keeps one
+// buffer of its own until the process ends. Not the game's memory.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+
 int main(int argc, char** argv) {
     XServer x;
     if (x.Start(&serverProblem)) {
