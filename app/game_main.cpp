@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "album/album_keeper.h"
 #include "app/asset_files.h"
 #include "app/form2_setup.h"
 #include "app/form3_title.h"
@@ -95,6 +96,7 @@ void Main() {
     else
         Randomize();
     SettleAssetDirectory();
+    KeepAlbum();
     PlayMidi(QStringLiteral("letstsugemi.mid"));
 
     Record(QStringLiteral("chapter"), QString(), QStringLiteral("Title"));

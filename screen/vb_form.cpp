@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 
 #include "screen/twips.h"
@@ -27,15 +28,25 @@ void VbForm::SetPicture(const QPixmap& p) {
     update();
 }
 
-int VbForm::OuterWidthTw() const { return PxToTwips(frameGeometry().width()); }
-int VbForm::OuterHeightTw() const { return PxToTwips(frameGeometry().height()); }
+// Once the desktop has framed the window, the frame it drew (also while the
+// window is hidden); before that, what Qt assumes.
+QSize VbForm::OuterSizePx() const { return framed_ ? size().grownBy(frame_) : frameGeometry().size(); }
+int VbForm::OuterWidthTw() const { return PxToTwips(OuterSizePx().width()); }
+int VbForm::OuterHeightTw() const { return PxToTwips(OuterSizePx().height()); }
 int VbForm::LeftTw() const { return leftTw_; }
 int VbForm::TopTw() const { return topTw_; }
 
+// Left and Top are those of the outer corner. Once the window has been
+// framed, the desktop is asked to put the frame's corner there; before, Qt
+// places it as well as it can without knowing the frame.
 void VbForm::MoveTw(int leftTw, int topTw) {
     leftTw_ = leftTw;
     topTw_ = topTw;
-    move(TwipsToPx(leftTw), TwipsToPx(topTw));
+    const QPoint corner(TwipsToPx(leftTw), TwipsToPx(topTw));
+    if (framed_ && windowHandle())
+        windowHandle()->setFramePosition(corner);
+    else
+        move(corner);
 }
 
 void VbForm::Show() {
@@ -59,6 +70,22 @@ void VbForm::closeEvent(QCloseEvent* e) {
     // A closed window's timers die with it.
     for (QTimer* t : findChildren<QTimer*>()) t->stop();
     e->accept();
+}
+
+void VbForm::showEvent(QShowEvent* e) {
+    if (windowHandle()) windowHandle()->installEventFilter(this);
+    QWidget::showEvent(e);
+}
+
+// The first exposure comes after the window manager has put its frame around
+// the window, so from then on the outer size is the real one.
+bool VbForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+        frame_ = windowHandle()->frameMargins();
+        framed_ = true;
+        if (centreWhenFramed_) CenterForm(*this);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void VbForm::paintEvent(QPaintEvent*) {
@@ -99,4 +126,5 @@ void CenterForm(VbForm& form) {
     const int top = CentredOffset(double(ScreenHeightTw()) - form.OuterHeightTw());
     const int left = CentredOffset(double(ScreenWidthTw()) - form.OuterWidthTw());
     form.MoveTw(left, top);
+    form.centreWhenFramed_ = !form.framed_;
 }

@@ -4,6 +4,7 @@
 //   wake-ups with auto-forward on, the time to open the history of a day.
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QTest>
 #include <algorithm>
@@ -218,6 +219,8 @@ double ClickToLineMs(int lines) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setFont(QFont("IPAPGothic"));
+    QTemporaryDir playerHome;  // the player's own files of these runs stay out of the real home
+    setenv("XDG_DATA_HOME", playerHome.filePath("data").toLocal8Bit().constData(), 1);
     StartupFigures(7);
     const std::vector<Shown> day = WholeGameMemory();
 

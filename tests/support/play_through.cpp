@@ -1,6 +1,7 @@
 #include "support/play_through.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <csignal>
@@ -124,7 +125,20 @@ bool PlayThrough::hasLine(const QString& text) const {
     return false;
 }
 
+QStringList PlayThrough::story() const {
+    QStringList out;
+    for (const Shown& s : transcript)
+        if (s.kind == "say" || s.kind == "narrate" || s.kind == "showline" || s.kind == "picture")
+            out << s.kind + "|" + s.who + "|" + s.text;
+    return out;
+}
+
 QByteArray PlayThrough::planFile() const {
     QFile f(dir_.filePath("TGDB.dat"));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int LinesShown(const std::vector<Shown>& records) {
+    return int(std::count_if(records.begin(), records.end(),
+                             [](const Shown& s) { return s.kind == "say" || s.kind == "narrate"; }));
 }

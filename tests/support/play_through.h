@@ -41,6 +41,8 @@ public:
     int count(const QString& kind) const;
     bool hasPicture(const QString& name) const;
     bool hasLine(const QString& text) const;
+    // What the player was shown, in order: every line and picture as "kind|who|text".
+    QStringList story() const;
     QByteArray planFile() const;
 
 private:
@@ -48,3 +50,6 @@ private:
     QElapsedTimer sinceSignal_;
     std::unique_ptr<QProcess> process_;
 };
+
+// How many lines (say or narrate) a player has been asked to read in these records.
+int LinesShown(const std::vector<Shown>& records);
