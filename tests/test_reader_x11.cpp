@@ -2,7 +2,7 @@
 // from xdotool: the wheel, the menu key, the menu's pointer and keyboard grab,
 // Ctrl held and released. None of them dismisses the waiting line or uses up
 // swallowKeyUp; a left click and a key release still do. Skipped when Xvfb
-// or xdotool is missing.
+// or xdotool is missing. A window manager runs, as on a desktop.
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
@@ -15,11 +15,16 @@
 #include "story/game_state.h"
 #include "support/fixtures.h"
 #include "support/player.h"
-#include "support/x_server.h"
+#include "support/x_desktop.h"
 
 namespace {
-XServer* server = nullptr;
-QString serverProblem;
+XDesktop* desktop = nullptr;
+QString desktopProblem;
+
+bool Xdo(const QStringList& args) {
+    desktop->xdotool(args);
+    return true;
+}
 
 ReaderComforts& Comforts() { return ReaderComforts::Of(form1()); }
 
@@ -47,7 +52,7 @@ class TestReaderX11 : public QObject {
     std::unique_ptr<TestWorld> world;
 private slots:
     void initTestCase() {
-        if (!server) QSKIP(qPrintable(serverProblem));
+        if (!desktop) QSKIP(qPrintable(desktopProblem));
         world = std::make_unique<TestWorld>(TestWorld::RealAssets);
         gs().playerGender = 1;
         form1().Show();
@@ -115,11 +120,14 @@ private slots:
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
 
 int main(int argc, char** argv) {
-    XServer x;
-    if (x.Start(&serverProblem)) {
-        server = &x;
-        qputenv("DISPLAY", x.Display().toLatin1());
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    // The X server comes first: the application connects to it as it starts.
+    XDesktop x;
+    if (x.error().isEmpty()) {
+        desktop = &x;
+        const auto env = x.environment();
+        for (auto it = env.begin(); it != env.end(); ++it) qputenv(it.key().toLatin1(), it.value().toLocal8Bit());
+    } else {
+        desktopProblem = x.error();
     }
     QApplication app(argc, argv);
     TestReaderX11 test;
