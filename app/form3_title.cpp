@@ -19,10 +19,10 @@ Form3::Form3() {
     Image1->SetPictureName(QStringLiteral("title"));
 
     Command1 = new VbButton(this, QStringLiteral("Start"));
-    Command1->setFont(DesignFont(9, false));
+    SetDesignFont(Command1, 9, false);
     SetGeometryTw(Command1, 2520, 5520, 1095, 375);
     Command2 = new VbButton(this, QStringLiteral("?"));
-    Command2->setFont(DesignFont(9, true));
+    SetDesignFont(Command2, 9, true);
     SetGeometryTw(Command2, 5640, 0, 375, 375);
     Command2->setToolTip(QStringLiteral("このゲームのHELP(説明書)を表示します"));
     setTabOrder(Command1, Command2);

@@ -15,7 +15,9 @@
 #include "credits/staff_roll.h"
 #include "screen/message_loop.h"
 #include "screen/transcript.h"
+#include "screen/window_size.h"
 #include "sound/vk_midi.h"
+#include "sound/volume.h"
 #include "story/chapters.h"
 
 namespace {
@@ -87,6 +89,8 @@ void Main() {
     else
         Randomize();
     SettleAssetDirectory();
+    LoadWindowSizeSettings();
+    LoadVolumeSettings();
     PlayMidi(QStringLiteral("letstsugemi.mid"));
 
     Record(QStringLiteral("chapter"), QString(), QStringLiteral("Title"));
