@@ -71,15 +71,9 @@ void VbForm::SetPicture(const QPixmap& p) {
     update();
 }
 
-int VbForm::OuterWidthTw() const {
-    if (clientWidthTw_ < 0) return PxToTwips(frameGeometry().width(), scale_);
-    return clientWidthTw_ + PxToTwips(frameGeometry().width() - width(), scale_);
-}
-
-int VbForm::OuterHeightTw() const {
-    if (clientHeightTw_ < 0) return PxToTwips(frameGeometry().height(), scale_);
-    return clientHeightTw_ + PxToTwips(frameGeometry().height() - height(), scale_);
-}
+// The window as it is on the screen, in the twips of its scale.
+int VbForm::OuterWidthTw() const { return PxToTwips(frameGeometry().width(), scale_); }
+int VbForm::OuterHeightTw() const { return PxToTwips(frameGeometry().height(), scale_); }
 
 int VbForm::LeftTw() const { return leftTw_; }
 int VbForm::TopTw() const { return topTw_; }

@@ -10,6 +10,7 @@
 
 #include "app/form2_setup.h"
 #include "app/form3_title.h"
+#include "app/help_window.h"
 #include "app/settings_store.h"
 #include "credits/form4_staff_roll.h"
 #include "credits/form5_end_card.h"
@@ -100,7 +101,7 @@ class TestWindowSize : public QObject {
     std::unique_ptr<TestWorld> world;
 private slots:
     void init() {
-        world = std::make_unique<TestWorld>(TestWorld::RealAssets);
+        world = std::make_unique<TestWorld>();
         gs().playerGender = 1;
     }
     void cleanup() {
@@ -311,6 +312,8 @@ private slots:
     void screenshots() {
         const QString dir = qEnvironmentVariable("TSUGEMI_SCREENSHOT_DIR");
         if (dir.isEmpty()) QSKIP("TSUGEMI_SCREENSHOT_DIR not set");
+        world.reset();
+        world = std::make_unique<TestWorld>(TestWorld::RealAssets);
         SetWindowScale(2.0);
         for (const QString& kind : {"title", "setup", "main", "staff roll", "end card"}) {
             auto form = MakeWindow(kind);
@@ -338,6 +341,8 @@ private slots:
                 QVERIFY(form->grab().save(dir + "/fullscreen_1920x1080.png"));
             }
         }
+        std::unique_ptr<QWidget> help(OpenHelpWindow());
+        QVERIFY(help && help->grab().save(dir + "/x2_help.png"));
     }
 };
 
