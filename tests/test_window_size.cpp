@@ -295,6 +295,7 @@ private slots:
         QTest::addColumn<double>("scale");
         QTest::newRow("600: not even x1 fits, x1 all the same") << 600 << 1.0;
         QTest::newRow("768 laptop") << 728 << 1.0;
+        QTest::newRow("800: the headless screen the tests run on") << 800 << 1.0;
         QTest::newRow("1080p") << 1040 << 1.5;
         QTest::newRow("1200") << 1160 << 1.5;
         QTest::newRow("1440p") << 1400 << 2.0;
