@@ -8,7 +8,7 @@ export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-/tmp/tsugemi-runtime-$(id -u)}"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
-tools/setup.sh
+tools/setup.sh --for-tests
 ctest --test-dir build --output-on-failure -j2 "$@"
 
 echo "== the same tests under AddressSanitizer and UndefinedBehaviorSanitizer"

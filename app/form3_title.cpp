@@ -1,5 +1,7 @@
 #include "app/form3_title.h"
 
+#include "album/album_record.h"
+#include "album/form6_album.h"
 #include "app/help_window.h"
 #include "app/program_end.h"
 #include "screen/design_pictures.h"
@@ -30,15 +32,35 @@ Form3::Form3() {
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+
+    // The album waits for the first day played to its end; until then the
+    // window is as it always was.
+    if (ReadAlbum().daysFinished > 0) {
+        Command3 = new VbButton(this, QStringLiteral("アルバム"));
+        SetDesignFont(Command3, 9, false);
+        SetGeometryTw(Command3, 0, 0, 1095, 375);
+        Command3->setToolTip(QStringLiteral("これまでに見た絵やできごとを見ます"));
+        setTabOrder(Command2, Command3);
+        connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    }
 }
 
 void Form3::Form_Load() { CenterForm(*this); }
 
-// Start: the window goes away; the title music plays on into the setup dialog.
-void Form3::Command1_Click() { Unload(); }
+// Start: the window goes away, the album with it; the title music plays on
+// into the setup dialog.
+void Form3::Command1_Click() {
+    if (Form6Exists()) form6().Unload();
+    Unload();
+}
 
 // Each press opens one more help window; the title stays usable.
 void Form3::Command2_Click() { OpenHelpWindow(); }
+
+// The album opens beside the title (or comes to the front); the music plays on.
+void Form3::Command3_Click() {
+    form6().Show();
+}
 
 void Form3::Form_QueryUnload(bool&, int unloadMode) {
     if (unloadMode != vbFormCode) {

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "album/album_keeper.h"
+#include "app/asset_files.h"
 #include "app/form2_setup.h"
 #include "app/form3_title.h"
 #include "app/program_end.h"
@@ -25,9 +27,16 @@ bool seedGiven = false;
 std::uint64_t seed = 0;
 
 // When the current directory holds a "*.vbp" file, the assets are in
-// "本体" beside the program instead.
+// "本体" beside the program instead. An installed game started from a
+// directory that holds none of its files (the home directory, the desktop's
+// menu) goes to its own data directory. Either way this is the only change
+// of directory in the whole run.
 void SettleAssetDirectory() {
-    if (QDir::current().entryList({QStringLiteral("*.vbp")}, QDir::Files).isEmpty()) return;
+    if (QDir::current().entryList({QStringLiteral("*.vbp")}, QDir::Files).isEmpty()) {
+        const QString installed = InstalledDataDirectory();
+        if (!installed.isEmpty() && !HoldsGameFiles(QDir::current())) QDir::setCurrent(installed);
+        return;
+    }
     const QString target = QCoreApplication::applicationDirPath() + QStringLiteral("/本体");
     if (!QDir::setCurrent(target))
         FatalError(QStringLiteral("the asset directory %1 does not exist").arg(target));
@@ -91,6 +100,7 @@ void Main() {
     SettleAssetDirectory();
     LoadWindowSizeSettings();
     LoadVolumeSettings();
+    KeepAlbum();
     PlayMidi(QStringLiteral("letstsugemi.mid"));
 
     Record(QStringLiteral("chapter"), QString(), QStringLiteral("Title"));

@@ -6,6 +6,7 @@
 #include "screen/design_pictures.h"
 #include "screen/form1.h"
 #include "screen/scene.h"
+#include "screen/transcript.h"
 
 namespace {
 Form4* theForm = nullptr;
@@ -86,8 +87,11 @@ void Form4::Timer1_Timer() {
     if (card.change == Change::Backdrop) {
         SetPicture(Image2[card.backdrop]->Picture());
     } else {
-        Image1->SetPicture(QPixmap::fromImage(LoadPictureFile(QString::fromLatin1(card.picture))));
-        Image1->SetPictureName(QString::fromLatin1(card.picture));
+        const QString name = QString::fromLatin1(card.picture);
+        Image1->SetPicture(QPixmap::fromImage(LoadPictureFile(name)));
+        Image1->SetPictureName(name);
+        // Apart from the story's pictures: how many cards come depends on the music's length.
+        Record(QStringLiteral("rollpicture"), QString(), name);
     }
     if (card.fontStepPt != 0) SetFontSizePt(Label1[1], FontSizePt(Label1[1]) + card.fontStepPt);
     ApearString(QString::fromUtf8(card.role), QString::fromUtf8(card.name));

@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 
+#include "app/asset_files.h"
 #include "app/program_end.h"
 
 namespace {
@@ -17,7 +19,10 @@ QString DesignDirectory() {
     if (!Override().isEmpty()) return Override();
     const QByteArray env = qgetenv("TSUGEMI_DESIGN_DIR");
     if (!env.isEmpty()) return QString::fromLocal8Bit(env);
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("assets/design"));
+    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("assets/design"));
+    const QString installed = InstalledDataDirectory();
+    if (!installed.isEmpty() && !QFileInfo(besideProgram).isDir()) return QDir(installed).filePath(QStringLiteral("design"));
+    return besideProgram;
 }
 
 void SetDesignDirectory(const QString& dir) { Override() = dir; }

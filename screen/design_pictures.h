@@ -1,12 +1,14 @@
 #pragma once
 // The pictures that belong to the windows themselves (title picture, map,
 // markers, bus frames, message backgrounds, badges, staff-roll backdrops).
-// They lie in "design/" beside the program's assets and cannot be missing.
+// They lie in "design/" beside the program's assets (in the data directory
+// of an installed game) and cannot be missing.
 #include <QPixmap>
 #include <QString>
 
 // Loads design/<name>; a missing or broken file stops the game with a clear message.
 QPixmap DesignPicture(const QString& name);
-// Where the design pictures are: $TSUGEMI_DESIGN_DIR, else <program dir>/assets/design.
+// Where the design pictures are: $TSUGEMI_DESIGN_DIR, else <program dir>/assets/design,
+// else (an installed game) <data dir>/design.
 QString DesignDirectory();
 void SetDesignDirectory(const QString& dir);

@@ -55,3 +55,4 @@ QString WriteTranscriptTo(const QString& path) {
 }
 
 TranscriptSink CurrentTranscriptSink() { return Sink(); }
+

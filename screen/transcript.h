@@ -4,7 +4,9 @@
 #include <QString>
 #include <functional>
 
-// kind: "say", "showline", "narrate", "picture", "chapter", "music", ...
+// kind: "say", "showline", "narrate", "picture", "chapter", "music", ...;
+// "rollpicture", a picture of the staff roll; what a day came to: "reunion"
+// (lucky, unlucky, ordinary), "shrine" (god, closed), "fortune" (its rank).
 using TranscriptSink = std::function<void(const QString& kind, const QString& who, const QString& text)>;
 
 void SetTranscriptSink(TranscriptSink sink);

@@ -4,6 +4,7 @@
 #include "screen/form1.h"
 #include "screen/message_window.h"
 #include "screen/scene.h"
+#include "screen/transcript.h"
 #include "sound/vk_midi.h"
 #include "story/chapters.h"
 #include "story/game_state.h"
@@ -75,6 +76,7 @@ void FortuneEpilogue() {
     Say(kHiroko, QStringLiteral("「よぉし…開けるぞぉ。」"));
 
     const int rank = FortuneRank(gs().lovePoints);
+    Record(QStringLiteral("fortune"), QString(), QString::number(rank));
     ShowPicture(QStringLiteral("KB10") + Hex(rank));
     TalkAboutTheFortune(rank, boy);
 

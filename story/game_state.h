@@ -44,8 +44,12 @@ extern const char* const kPlaceCaptions[kPlaceCount];
 
 // The day's plan, drawn when the first destination is chosen.
 void PlanTheDay(Integer firstPlace);
-// Writes the plan to "TGDB.dat" beside the program.
+// Writes the plan to "TGDB.dat" beside the program; for an installed program,
+// or when that directory cannot be written, to the player's data directory.
 void WritePlanFile();
-// Where the plan file goes; tests send it to a temporary directory.
+// The directory beside the program that the plan file goes to; tests send it
+// to a temporary directory.
 QString PlanFileDirectory();
 void SetPlanFileDirectory(const QString& dir);  // empty: the program's directory
+// True when the plan goes to PlanFileDirectory(), false when to the player's data directory.
+bool PlanGoesBesideProgram();

@@ -1,12 +1,20 @@
 // "TGDB.dat": the day's plan as plain text in code page 932, beside the program.
 // Nothing reads it back; it is there for the curious.
+//
+// An installed program's directory belongs to the system, not to the player:
+// there, and wherever the program's directory cannot be written, the plan
+// goes to the player's own data directory instead, without a word.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
 #include <QStringEncoder>
+#include <unistd.h>
 
+#include "app/asset_files.h"
 #include "app/clock.h"
+#include "app/player_files.h"
 #include "app/program_end.h"
 #include "story/game_state.h"
 
@@ -46,8 +54,16 @@ QString PlanFileDirectory() {
 
 void SetPlanFileDirectory(const QString& dir) { PlanDirOverride() = dir; }
 
+bool PlanGoesBesideProgram() {
+    if (!InstalledDataDirectory().isEmpty()) return false;
+    const QString dir = PlanFileDirectory();
+    return QFileInfo(dir).isDir() && ::access(QFile::encodeName(dir).constData(), W_OK | X_OK) == 0;
+}
+
 void WritePlanFile() {
-    const QString path = QDir(PlanFileDirectory()).filePath(QStringLiteral("TGDB.dat"));
+    const QString name = QStringLiteral("TGDB.dat");
+    const bool beside = PlanGoesBesideProgram();
+    const QString path = beside ? QDir(PlanFileDirectory()).filePath(name) : PlayerFilePath(name);
     // The plan is a keepsake, not a save: if it cannot be written the day goes on.
     QStringEncoder toCp932("CP932");
     if (!toCp932.isValid()) {
@@ -58,6 +74,10 @@ void WritePlanFile() {
     if (toCp932.hasError()) {
         Warn(QStringLiteral("could not write the day's plan to %1: it holds characters that code page 932 lacks")
                  .arg(path));
+        return;
+    }
+    if (!beside) {  // the player's own directory: written atomically, any failure said there
+        WritePlayerFile(name, bytes);
         return;
     }
     QSaveFile file(path);

@@ -3,6 +3,7 @@
 // walk in at the worst moment, anywhere else it is simply a relief.
 #include "screen/message_window.h"
 #include "screen/scene.h"
+#include "screen/transcript.h"
 #include "story/chapters.h"
 #include "story/game_state.h"
 
@@ -93,11 +94,14 @@ void ReunionScene() {
     g.withMiho = kTrue;
     if (g.currentPlace == g.luckyPlace) {
         AddTo(g.lovePoints, 30);
+        Record(QStringLiteral("reunion"), QString(), QStringLiteral("lucky"));
         LuckyReunion(g.boyName);
     } else if (g.currentPlace == g.unluckyPlace) {
         AddTo(g.lovePoints, -10);
+        Record(QStringLiteral("reunion"), QString(), QStringLiteral("unlucky"));
         UnluckyReunion(g.boyName);
     } else {
+        Record(QStringLiteral("reunion"), QString(), QStringLiteral("ordinary"));
         OrdinaryReunion(g.boyName);
     }
     ShowPicture(QStringLiteral("KG") + Hex(g.currentPlace) + QStringLiteral("02"));

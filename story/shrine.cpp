@@ -149,10 +149,13 @@ void ShrineGodEvent() {
     const QString boy = g.boyName;
     WaitForTheBus(boy);
     // The god shows himself unless the clock's seconds read 0 to 6.
-    if (Now().time().second() > 6)
+    if (Now().time().second() > 6) {
+        Record(QStringLiteral("shrine"), QString(), QStringLiteral("god"));
         TheGodAppears(boy);
-    else
+    } else {
+        Record(QStringLiteral("shrine"), QString(), QStringLiteral("closed"));
         TheShrineIsClosed(boy);
+    }
     AddTo(g.lovePoints, 10);
     Narrate(QStringLiteral("しばらくして…"));
 }

@@ -7,6 +7,7 @@
 #include <QFileDevice>
 #include <QLocale>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTest>
 
 #include "app/clock.h"
@@ -192,6 +193,52 @@ private slots:
         WritePlanFile();
         QVERIFY(!QFileInfo(world.path("TGDB.dat")).isFile());
         QFile::setPermissions(world.dir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    // Beside the program where that directory can be written; anywhere else
+    // the player's own data directory takes the plan, whole and unchanged.
+    void planFileDestination_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("a directory that can be written") << "writable" << true;
+        QTest::newRow("a directory that is not there") << "missing" << false;
+        QTest::newRow("a file where the directory should be") << "file" << false;
+        QTest::newRow("a read-only directory") << "readonly" << false;
+    }
+    void planFileDestination() {
+        QFETCH(QString, how);
+        QFETCH(bool, beside);
+        TestWorld world;
+        FillPlaceNames();
+        QString dir = world.dir();
+        if (how == "missing") dir = world.path("no/such/dir");
+        if (how == "file") {
+            dir = world.path("program");
+            QFile f(dir);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        if (how == "readonly") {
+            if (geteuid() == 0) QSKIP("root may write into read-only directories (the package test plays as nobody)");
+            dir = world.path("program");
+            QVERIFY(QDir().mkdir(dir));
+            QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        }
+        SetPlanFileDirectory(dir);
+        QCOMPARE(PlanGoesBesideProgram(), beside);
+        Randomize(5);
+        PlanTheDay(4);
+        WritePlanFile();
+        const QString besidePath = QDir(dir).filePath("TGDB.dat");
+        const QString playerPath = world.path("data/Velkora/Tsugemi/TGDB.dat");
+        QFile written(beside ? besidePath : playerPath);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        QCOMPARE(bytes.count("\r\n"), 19);
+        QStringEncoder toCp932("CP932");
+        const QByteArray title = toCp932(QStringLiteral("美穂たちの行動パターン\r\n"));
+        QVERIFY(bytes.startsWith(title));
+        QVERIFY(!QFileInfo::exists(beside ? playerPath : besidePath));
+        if (how == "readonly") QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 };
 

@@ -28,13 +28,6 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-QStringList Lines(const PlayThrough& p) {
-    QStringList out;
-    for (const Shown& s : p.transcript)
-        if (s.kind == "say" || s.kind == "narrate" || s.kind == "showline" || s.kind == "picture")
-            out << s.kind + "|" + s.who + "|" + s.text;
-    return out;
-}
 }  // namespace
 
 class TestHostile : public QObject {
@@ -163,7 +156,7 @@ private slots:
         QCOMPARE(calm.exitCode, 0);
         QCOMPARE(storm.exitCode, 0);
         QCOMPARE(storm.chapters(), kAllChapters);
-        QCOMPARE(Lines(storm), Lines(calm));
+        QCOMPARE(storm.story(), calm.story());
     }
 
     // Pictures are part of the story: without them it stops, saying which and where.

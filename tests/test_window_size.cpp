@@ -10,6 +10,7 @@
 
 #include "app/form2_setup.h"
 #include "app/form3_title.h"
+#include "album/form6_album.h"
 #include "app/help_window.h"
 #include "app/settings_store.h"
 #include "credits/form4_staff_roll.h"
@@ -33,6 +34,7 @@ std::unique_ptr<VbForm> MakeWindow(const QString& kind) {
         return f;
     }
     if (kind == "staff roll") return std::make_unique<Form4>();
+    if (kind == "album") return std::make_unique<Form6>();
     return std::make_unique<Form5>();
 }
 
@@ -116,21 +118,14 @@ private slots:
     void everyControlAtItsTwipsTimesTheScale_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<double>("scale");
-        QTest::addColumn<QSize>("client");  // twips
-        const QList<std::pair<QString, QSize>> windows = {{"title", {5985, 6000}},
-                                                          {"setup", {4680, 3240}},
-                                                          {"main", {7815, 5820}},
-                                                          {"staff roll", {7455, 3735}},
-                                                          {"end card", {4335, 1305}}};
-        for (const auto& [window, client] : windows)
-            for (double s : kWindowScales)
-                QTest::addRow("%s x%g", qPrintable(window), s) << window << s << client;
+        for (const char* window : {"title", "setup", "main", "staff roll", "end card", "album"})
+            for (double s : kWindowScales) QTest::addRow("%s x%g", window, s) << QString(window) << s;
     }
     void everyControlAtItsTwipsTimesTheScale() {
         QFETCH(QString, window);
         QFETCH(double, scale);
-        QFETCH(QSize, client);
         auto form = MakeWindow(window);
+        const QSize client = form->size() * kTwipsPerPixel;
         const std::vector<Placed> controls = Controls(*form);
         QVERIFY(controls.size() >= 3);
         QList<QRect> designed;
@@ -316,7 +311,7 @@ private slots:
         world.reset();
         world = std::make_unique<TestWorld>(TestWorld::RealAssets);
         SetWindowScale(2.0);
-        for (const QString& kind : {"title", "setup", "main", "staff roll", "end card"}) {
+        for (const QString& kind : {"title", "setup", "main", "staff roll", "end card", "album"}) {
             auto form = MakeWindow(kind);
             if (auto* main = dynamic_cast<Form1*>(form.get())) {
                 main->Image1->SetPicture(QPixmap::fromImage(LoadPictureFile("KG400")));
@@ -334,6 +329,13 @@ private slots:
                 SetLeftTw(roll->Label1[1], 400);
             }
             if (auto* card = dynamic_cast<Form5*>(form.get())) card->SetBackColor(QColor(240, 240, 240));
+            if (auto* album = dynamic_cast<Form6*>(form.get())) {
+                AlbumRecord seen;
+                seen.daysFinished = 2;
+                seen.pictures = {"KA001", "KA002", "KB001", "KG400", "KG401", "KG100", "KY003"};
+                seen.fortunes[0][1] = true;
+                album->ShowAlbum(seen);
+            }
             form->show();
             QVERIFY(form->grab().save(QString("%1/x2_%2.png").arg(dir, QString(kind).replace(' ', '_'))));
             if (kind == "main") {

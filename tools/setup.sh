@@ -1,10 +1,15 @@
 #!/bin/sh
 # Installs what the game needs from Debian 12 and builds it (game, assets, tests).
 # Quiet and quick when everything is already there.
+#   --for-tests   also the tools that check the Debian package (test.sh)
 set -eu
 cd "$(dirname "$0")/.."
 
-PACKAGES="build-essential cmake pkg-config qt6-base-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont fonts-ipafont-gothic fonts-ipafont-mincho"
+# dpkg-dev and file: cpack finds the package's dependencies with dpkg-shlibdeps.
+PACKAGES="build-essential cmake pkg-config qt6-base-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont fonts-ipafont-gothic fonts-ipafont-mincho dpkg-dev file"
+if [ "${1:-}" = "--for-tests" ]; then
+    PACKAGES="$PACKAGES lintian desktop-file-utils appstream man-db"
+fi
 missing=""
 for p in $PACKAGES; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

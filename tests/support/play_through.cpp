@@ -124,6 +124,14 @@ bool PlayThrough::hasLine(const QString& text) const {
     return false;
 }
 
+QStringList PlayThrough::story() const {
+    QStringList out;
+    for (const Shown& s : transcript)
+        if (s.kind == "say" || s.kind == "narrate" || s.kind == "showline" || s.kind == "picture")
+            out << s.kind + "|" + s.who + "|" + s.text;
+    return out;
+}
+
 QByteArray PlayThrough::planFile() const {
     QFile f(dir_.filePath("TGDB.dat"));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

@@ -41,6 +41,8 @@ public:
     int count(const QString& kind) const;
     bool hasPicture(const QString& name) const;
     bool hasLine(const QString& text) const;
+    // What the player was shown, in order: every line and picture as "kind|who|text".
+    QStringList story() const;
     QByteArray planFile() const;
 
 private:

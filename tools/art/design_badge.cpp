@@ -157,12 +157,8 @@ void Ribbon(QPainter& p, const Season& s) {
     p.drawPath(title);
 }
 
-QImage Badge(int season) {
-    const Season& s = kSeasons[season];
-    QImage img = Canvas(80, 80);
-    QPainter p(&img);
-    Smooth(p);
-    // soft drop shadow, then the ring and the ground
+// The soft drop shadow, the ring and the ground inside it.
+void RingAndGround(QPainter& p, const Season& s) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(80, 40, 60, 50));
     p.drawEllipse(kCentre + QPointF(0.8, 1.2), kOuter, kOuter);
@@ -178,6 +174,25 @@ QImage Badge(int season) {
     p.setPen(QPen(QColor(255, 246, 210), 1.4));
     p.setBrush(ground);
     p.drawEllipse(kCentre, kInner, kInner);
+}
+
+// A gleam on the upper left of the ring.
+void Gleam(QPainter& p) {
+    p.setPen(QPen(QColor(255, 255, 255, 150), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(kCentre.x() - kOuter + 2, kCentre.y() - kOuter + 2, 2 * kOuter - 4, 2 * kOuter - 4), 100 * 16,
+              50 * 16);
+}
+
+// Painted in an 80 × 80 frame and scaled to `size`, so every size is drawn
+// afresh rather than resampled from one picture.
+QImage Badge(int season, int size = 80) {
+    const Season& s = kSeasons[season];
+    QImage img = Canvas(size, size);
+    QPainter p(&img);
+    Smooth(p);
+    p.scale(size / 80.0, size / 80.0);
+    RingAndGround(p, s);
     p.save();
     QPainterPath inner;
     inner.addEllipse(kCentre, kInner - 0.7, kInner - 0.7);
@@ -186,11 +201,20 @@ QImage Badge(int season) {
     Motifs(p, season);
     p.restore();
     Ribbon(p, s);
-    // a gleam on the upper left of the ring
-    p.setPen(QPen(QColor(255, 255, 255, 150), 1.6, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(kCentre.x() - kOuter + 2, kCentre.y() - kOuter + 2, 2 * kOuter - 4, 2 * kOuter - 4), 100 * 16,
-              50 * 16);
+    Gleam(p);
+    return img;
+}
+
+// Below 48 px the lettering and the little flowers blur into mush: the small
+// icons keep the spring badge's ring and ground around one big blossom.
+QImage SmallIcon(int size) {
+    QImage img = Canvas(size, size);
+    QPainter p(&img);
+    Smooth(p);
+    p.scale(size / 80.0, size / 80.0);
+    RingAndGround(p, kSeasons[0]);
+    PaintBlossom(p, kCentre + QPointF(0, 1), 29, 0, QColor(206, 40, 104));
+    Gleam(p);
     return img;
 }
 
@@ -198,6 +222,15 @@ const RegisterPicture badge0("design/badge0.png", "PNG", [] { return Badge(0); }
 const RegisterPicture badge1("design/badge1.png", "PNG", [] { return Badge(1); });
 const RegisterPicture badge2("design/badge2.png", "PNG", [] { return Badge(2); });
 const RegisterPicture badge3("design/badge3.png", "PNG", [] { return Badge(3); });
+
+// The program's icon on the desktop: the spring badge, at every size a
+// desktop asks the hicolor theme for.
+const bool icons = [] {
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512})
+        Recipes().push_back({QStringLiteral("icons/hicolor/%1x%1/apps/tsugemi.png").arg(size), QStringLiteral("PNG"),
+                             [size] { return size < 48 ? SmallIcon(size) : Badge(0, size); }});
+    return true;
+}();
 
 }  // namespace
 }  // namespace design

@@ -1,0 +1,63 @@
+#include "album/album_viewer.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+constexpr int kMountPx = 10;  // the white border round the picture
+}
+
+AlbumViewer::AlbumViewer(QWidget* page) : QWidget(page) {
+    setFocusPolicy(Qt::StrongFocus);
+    Image1 = new VbImage(this);
+    Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Label1 = new VbLabel(this);
+    Label1->SetTransparent(true);
+    Label1->SetForeColor(Qt::white);
+    Label1->SetAlignment(Qt::AlignHCenter);
+    SetDesignFont(Label1, 12, true);
+    Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void AlbumViewer::Open(const QString& name, const QImage& picture, const QString& caption) {
+    setGeometry(parentWidget()->rect());
+    Image1->SetPicture(QPixmap::fromImage(picture));
+    Image1->SetPictureName(name);
+    Label1->SetCaption(caption);
+    // The picture a little above the middle, its caption under the mount.
+    const QSize shown = Image1->size();  // the picture at the window's size
+    const int x = (width() - shown.width()) / 2;
+    const int y = (height() - shown.height()) / 2 - Scaled(14);
+    Image1->move(x, y);
+    Label1->setGeometry(0, y + shown.height() + Scaled(kMountPx + 8), width(), Scaled(24));
+    show();
+    raise();
+    setFocus();
+}
+
+int AlbumViewer::Scaled(int px) const { return int(std::lround(px * ControlScale(this))); }
+
+void AlbumViewer::Close() {
+    hide();
+    Image1->SetPictureName(QString());
+}
+
+void AlbumViewer::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(40, 20, 30, 200));
+    const int m = Scaled(kMountPx);
+    const QRect mount = Image1->geometry().adjusted(-m, -m, m, m);
+    p.fillRect(mount.translated(Scaled(3), Scaled(4)), QColor(0, 0, 0, 90));  // a soft shadow
+    p.fillRect(mount, QColor(0xFF, 0xFD, 0xF6));
+}
+
+void AlbumViewer::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) Close();
+}
+
+void AlbumViewer::keyReleaseEvent(QKeyEvent* e) {
+    if (!e->isAutoRepeat()) Close();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// One print of the album at full size, laid over the album page: the page
+// darkens behind it, the picture sits on a white mount with its caption
+// below. A click anywhere or a key puts it away again.
+#include <QWidget>
+
+#include "screen/controls.h"
+
+class AlbumViewer : public QWidget {
+    Q_OBJECT
+public:
+    explicit AlbumViewer(QWidget* page);
+    void Open(const QString& name, const QImage& picture, const QString& caption);
+    void Close();
+    VbImage* Image1;  // the picture at its own size
+    VbLabel* Label1;  // its caption
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void keyReleaseEvent(QKeyEvent*) override;
+
+private:
+    int Scaled(int px) const;  // pixels of the design at the window's size
+};
