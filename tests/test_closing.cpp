@@ -91,6 +91,8 @@ ChildResult Child(const QString& program, const QStringList& args, const QString
                   const QMap<QString, QString>& env = {}) {
     QProcess p;
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    static QTemporaryDir playerHome;  // the player's own files never touch the real home
+    e.insert("XDG_DATA_HOME", playerHome.filePath("data"));
     for (auto it = env.begin(); it != env.end(); ++it) e.insert(it.key(), it.value());
     p.setProcessEnvironment(e);
     p.setProgram(program);

@@ -3,6 +3,7 @@
 //   and without music), CPU during the bus ride, click-to-next-line latency.
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QTest>
 #include <algorithm>
@@ -151,6 +152,8 @@ double ClickToLineMs(int lines) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setFont(QFont("IPAPGothic"));
+    QTemporaryDir playerHome;  // the player's own files of these runs stay out of the real home
+    setenv("XDG_DATA_HOME", playerHome.filePath("data").toLocal8Bit().constData(), 1);
     StartupFigures(7);
     WholeGameMemory();
 
