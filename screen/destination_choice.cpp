@@ -17,6 +17,10 @@ void ChooseDestination() {
     Record(QStringLiteral("choose"));
     WaitUntil([&g] { return g.currentPlace >= 0; });
     Record(QStringLiteral("chosen"), QString(), QString::number(g.currentPlace));
+    // Chosen with Enter, which presses a button on its way down: its release
+    // is still to come and belongs to the choice, even when another key (the
+    // one that opened the map, say) has used up the absorption already.
+    if (f.AbsorbableKeyHeld()) g.swallowKeyUp = kTrue;
 
     if (g.visitNo == 0) {
         PlanTheDay(g.currentPlace);

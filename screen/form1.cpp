@@ -178,10 +178,20 @@ void Form1::Form_QueryUnload(bool&, int unloadMode) {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::KeyRelease) {
+    const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (watched == windowHandle() && keyEvent && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat()) Form_KeyUp(VirtualKeyCode(key->key()), int(key->modifiers()));
+        const int code = VirtualKeyCode(key->key());
+        const bool absorbable = code == 13 || code == 27 || code == 32;
+        if (event->type() == QEvent::KeyPress) {
+            if (absorbable) heldKeys_.insert(code);
+        } else {
+            heldKeys_.remove(code);
+            Form_KeyUp(code, int(key->modifiers()));
+        }
     }
+    // A key released while another window has the keyboard never comes here.
+    if (watched == windowHandle() && event->type() == QEvent::FocusOut) heldKeys_.clear();
     return VbForm::eventFilter(watched, event);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The main screen: scene picture, the phone, the name tag, the message window,
 // ten destination buttons, the map and the bus.
+#include <QSet>
 #include <array>
 
 #include "screen/controls.h"
@@ -38,10 +39,15 @@ public:
     void Label1_Click();
     void Form_KeyUp(int keyCode, int shift);
     void Timer3_Timer();
+    // Esc, Space or Enter is down on this window now: its release is still to come.
+    bool AbsorbableKeyHeld() const { return !heldKeys_.isEmpty(); }
 
 protected:
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QSet<int> heldKeys_;  // key codes 13, 27, 32 pressed and not yet released
 };
 
 // The one main screen; using it creates it and runs Form_Load first.

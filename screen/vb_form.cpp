@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 
 #include "screen/controls.h"
@@ -71,18 +72,30 @@ void VbForm::SetPicture(const QPixmap& p) {
     update();
 }
 
-// The window as it is on the screen, in the twips of its scale.
-int VbForm::OuterWidthTw() const { return PxToTwips(frameGeometry().width(), scale_); }
-int VbForm::OuterHeightTw() const { return PxToTwips(frameGeometry().height(), scale_); }
-
+// The window as it is on the screen, in the twips of its scale. Once the
+// desktop has framed the window, the frame it drew (also while the window is
+// hidden); before that, what Qt assumes.
+QSize VbForm::OuterSizePx() const { return framed_ ? size().grownBy(frame_) : frameGeometry().size(); }
+int VbForm::OuterWidthTw() const { return PxToTwips(OuterSizePx().width(), scale_); }
+int VbForm::OuterHeightTw() const { return PxToTwips(OuterSizePx().height(), scale_); }
 int VbForm::LeftTw() const { return leftTw_; }
 int VbForm::TopTw() const { return topTw_; }
 
+// Left and Top are those of the outer corner. Once the window has been
+// framed, the desktop is asked to put the frame's corner there; before, Qt
+// places it as well as it can without knowing the frame.
 void VbForm::MoveTw(int leftTw, int topTw) {
     leftTw_ = leftTw;
     topTw_ = topTw;
     // A window in full screen stays where it is; the place is for its return.
-    if (!fullScreen_) move(TwipsToPx(leftTw, scale_), TwipsToPx(topTw, scale_));
+    if (!fullScreen_) PlaceCorner(QPoint(TwipsToPx(leftTw, scale_), TwipsToPx(topTw, scale_)));
+}
+
+void VbForm::PlaceCorner(QPoint corner) {
+    if (framed_ && windowHandle())
+        windowHandle()->setFramePosition(corner);
+    else
+        move(corner);
 }
 
 void VbForm::Show() {
@@ -108,6 +121,24 @@ void VbForm::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
+void VbForm::showEvent(QShowEvent* e) {
+    if (windowHandle()) windowHandle()->installEventFilter(this);
+    QWidget::showEvent(e);
+}
+
+// The first exposure comes after the window manager has put its frame around
+// the window, so from then on the outer size is the real one. In full screen
+// there is no frame to learn.
+bool VbForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed() &&
+        !fullScreen_) {
+        frame_ = windowHandle()->frameMargins();
+        framed_ = true;
+        if (centreWhenFramed_) CenterForm(*this);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void VbForm::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), backColor_);
@@ -127,7 +158,7 @@ void VbForm::PlaceContents(double scale, QPoint origin) {
 
 void VbForm::SetScale(double scale) {
     if (fullScreen_ || scale == scale_) return;
-    const QRect before = frameGeometry();
+    const QRect before(frameGeometry().topLeft(), OuterSizePx());
     const QSize frame = before.size() - size();
     PlaceContents(scale, QPoint());
 
@@ -140,9 +171,9 @@ void VbForm::SetScale(double scale) {
         after.moveLeft(std::max(room.left(), std::min(after.left(), room.right() + 1 - after.width())));
         after.moveTop(std::max(room.top(), std::min(after.top(), room.bottom() + 1 - after.height())));
     }
-    move(after.topLeft());
     leftTw_ = PxToTwips(after.left(), scale_);
     topTw_ = PxToTwips(after.top(), scale_);
+    PlaceCorner(after.topLeft());
 }
 
 void VbForm::SetFullScreen(bool on) {
@@ -159,7 +190,9 @@ void VbForm::SetFullScreen(bool on) {
     delete SurroundOf(this);
     setWindowState(windowState() & ~Qt::WindowFullScreen);
     PlaceContents(windowScale, QPoint());
+    // Centred now, and again with its frame once the desktop has framed it anew.
     CenterForm(*this);
+    centreWhenFramed_ = true;
 }
 
 void VbForm::resizeEvent(QResizeEvent* e) {
@@ -212,4 +245,5 @@ void CenterForm(VbForm& form) {
     const int top = CentredOffset(double(ScreenHeightTw()) - form.OuterHeightTw());
     const int left = CentredOffset(double(ScreenWidthTw()) - form.OuterWidthTw());
     form.MoveTw(left, top);
+    form.centreWhenFramed_ = !form.framed_;
 }

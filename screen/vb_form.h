@@ -2,6 +2,7 @@
 // The base of every window of the game: created on first use (Form_Load runs
 // once), shown without being modal, hidden, and closed with a reason.
 #include <QColor>
+#include <QMargins>
 #include <QPixmap>
 #include <QPoint>
 #include <QWidget>
@@ -23,7 +24,8 @@ public:
     void SetPicture(const QPixmap& p);
     QPixmap Picture() const { return picture_; }
 
-    // Outer size and position (frame included) in twips.
+    // Outer size and position (frame included) in twips. The desktop frames a
+    // window only once it is shown: until then the outer size is the client's.
     int OuterWidthTw() const;
     int OuterHeightTw() const;
     int LeftTw() const;
@@ -63,10 +65,18 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend void CenterForm(VbForm& form);
+    QSize OuterSizePx() const;
+    void PlaceCorner(QPoint corner);  // the outer corner, in pixels
     void PlaceContents(double scale, QPoint origin);
     void FitToScreen();
+    bool framed_ = false;            // on screen once: the frame is known
+    QMargins frame_;                 // the frame the desktop drew when it was last on screen
+    bool centreWhenFramed_ = false;  // centred before that, on the client size
     QColor backColor_{Qt::white};
     QPixmap picture_;
     bool closingByCode_ = false;
@@ -93,8 +103,10 @@ F& OpenForm(F*& slot, OnLoad onLoad) {
     return *slot;
 }
 
-// Centres a window on the whole primary screen, in twips: the difference is
-// rounded half to even, then halved with the remainder dropped. No clamping.
+// Centres a window by its outer size on the whole primary screen, in twips:
+// the difference is rounded half to even, then halved with the remainder
+// dropped. No clamping. A window centred before the desktop has framed it is
+// centred again, with its frame, as soon as it is first on screen.
 void CenterForm(VbForm& form);
 
 // The primary screen in twips at the window size in use; tests may pretend

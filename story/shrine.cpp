@@ -125,11 +125,19 @@ void Image1_Click() {
 // The click before this has rung once already; two more rings, then the
 // prayer. Its lines wait inside the interlude's own wait, so dismissing the
 // second one ends the interlude's narration too.
+//
+// The pause between the two rings lets events in. A double click that comes
+// during it belongs to the same ringing and starts nothing more: otherwise a
+// storm of double clicks would start one handler inside the pause of the last,
+// without end. (During the prayer's lines a double click rings as usual.)
 void Image1_DblClick() {
+    static bool inBellPause = false;
     GameState& g = gs();
-    if (g.shrineBellEnabled == 0) return;
+    if (g.shrineBellEnabled == 0 || inBellPause) return;
     RingBell();
+    inBellPause = true;
     PauseWithEvents(450);
+    inBellPause = false;
     RingBell();
     if (g.prayState == 1) return;
     g.prayState = 1;

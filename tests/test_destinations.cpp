@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSet>
 #include <QTest>
+#include <QWindow>
 
 #include "day_fixture.h"
 #include "screen/destinations.h"
@@ -128,6 +129,57 @@ private slots:
         ChooseDestination();
         QVERIFY(!f.Picture1->isHidden());
         QVERIFY(!f.cmdMap->isHidden());
+    }
+
+    // A key that pressed a button never dismisses the line after the choice:
+    // Enter picks a destination on its way down and its release comes after
+    // the choice, even when another key (the map opened with Space, an Esc)
+    // has used up the absorption while choosing. How many releases the first
+    // line after the choice takes: Enter, then a letter.
+    void keysThatPressedAButton_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("releasesToDismiss");
+        QTest::newRow("the map opened with Space, then Enter picks") << "map by space, enter" << 2;
+        QTest::newRow("Esc, then Enter picks") << "esc, enter" << 2;
+        QTest::newRow("Enter picks") << "enter" << 2;
+        QTest::newRow("Space picks: its release came before the line") << "space" << 1;
+        QTest::newRow("the mouse picks") << "mouse" << 2;
+    }
+    void keysThatPressedAButton() {
+        QFETCH(QString, how);
+        QFETCH(int, releasesToDismiss);
+        Form1& f = form1();
+        QWindow* window = f.windowHandle();
+        bool mapOpened = false;
+        QTimer::singleShot(0, [&] {
+            VbButton* place = f.Command1[3];
+            if (how.startsWith("map")) {
+                f.cmdMap->setFocus();
+                QTest::keyClick(window, Qt::Key_Space);
+                mapOpened = f.Picture1->isVisible();
+            }
+            if (how.startsWith("esc")) {
+                place->setFocus();
+                QTest::keyClick(window, Qt::Key_Escape);
+            }
+            place->setFocus();
+            if (how.endsWith("enter")) QTest::keyPress(window, Qt::Key_Return);
+            if (how == "space") QTest::keyClick(window, Qt::Key_Space);
+            if (how == "mouse") ClickWidget(place);
+        });
+        ChooseDestination();
+        QCOMPARE(gs().currentPlace, Integer(3));
+        QCOMPARE(mapOpened, how.startsWith("map"));
+        f.setFocus();  // as the loop does before the visit's first line
+        const QList<Qt::Key> keys = {Qt::Key_Return, Qt::Key_N};
+        int released = 0;
+        QTimer pump;
+        connect(&pump, &QTimer::timeout, [&] {
+            if (released < keys.size()) QTest::keyRelease(window, keys[released++]);
+        });
+        pump.start(5);
+        Say("宏子", "「着いたね。」");
+        QCOMPARE(released, releasesToDismiss);
     }
 
     // Which markers blink: Miho's places at each finished visit from visit 1 on,

@@ -51,6 +51,7 @@ private slots:
         // The storm may dismiss a shrine's interlude before anyone prays, so
         // the twins visit the shrine without praying and compare every line.
         const QStringList twin = {"--role", "2", "--name", "健太", "--seed", "25", "--strategy", "meet=first,shrine"};
+        cases.push_back({"prayer storm", calm + QStringList{"--prayer-storm", "10"}, godClock, nullptr, nullptr});
         cases.push_back({"calm", twin, godClock, nullptr, nullptr});
         cases.push_back({"storm", twin + QStringList{"--storm"}, godClock, nullptr, nullptr});
         cases.push_back({"no assets", calm, godClock, [](PlayThrough& p) {
@@ -137,7 +138,7 @@ private slots:
         p.start(kCalm + args);
         const bool atTheMoment = p.waitFor([&](const std::vector<Shown>& t) {
             if (heldLine == 0) return !t.empty() && t.back().kind == kind && t.back().text == text;
-            return std::count_if(t.begin(), t.end(), [](const Shown& s) { return s.kind == "say" || s.kind == "narrate"; }) == heldLine;
+            return LinesShown(t) == heldLine;
         });
         QVERIFY2(atTheMoment, "the game never reached the moment");
         const Shown last = p.records().back();
@@ -157,6 +158,22 @@ private slots:
         QCOMPARE(storm.exitCode, 0);
         QCOMPARE(storm.chapters(), kAllChapters);
         QCOMPARE(storm.story(), calm.story());
+    }
+
+    // Ten seconds of double clicks on the shrine picture, far faster than the
+    // bell's pause: none starts inside the pause of another, so the prayer is
+    // said once, the god comes, and the day ends as usual.
+    void prayerStorm() {
+        PlayThrough& p = run("prayer storm");
+        QVERIFY2(p.exitCode == 0, qPrintable(p.err));
+        QCOMPARE(p.chapters(), kAllChapters);
+        QCOMPARE(p.state["prayState"], QString("2"));
+        for (const QString& line : {"「せっかく来たんだから、お参りしていこう。」", "「そうよね。そうすれば…いいことあるかもね！」"}) {
+            const auto said = std::count_if(p.transcript.begin(), p.transcript.end(),
+                                            [&](const Shown& s) { return s.kind == "say" && s.text == line; });
+            QCOMPARE(said, 1);
+        }
+        QVERIFY(p.hasLine("「いょう！よく来たな！」"));
     }
 
     // Pictures are part of the story: without them it stops, saying which and where.

@@ -1,14 +1,16 @@
 #!/bin/sh
 # Installs what the game needs from Debian 12 and builds it (game, assets, tests).
 # Quiet and quick when everything is already there.
-#   --for-tests   also the tools that check the Debian package (test.sh)
+#   --for-tests   also what the tests need: the Debian package checkers, a real X server (test.sh)
 set -eu
 cd "$(dirname "$0")/.."
 
 # dpkg-dev and file: cpack finds the package's dependencies with dpkg-shlibdeps.
 PACKAGES="build-essential cmake pkg-config qt6-base-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont fonts-ipafont-gothic fonts-ipafont-mincho dpkg-dev file"
+# For the tests: the package's checkers, and a real X server with a window
+# manager (xvfb, openbox, driven by xdotool, read by x11-utils).
 if [ "${1:-}" = "--for-tests" ]; then
-    PACKAGES="$PACKAGES lintian desktop-file-utils appstream man-db"
+    PACKAGES="$PACKAGES lintian desktop-file-utils appstream man-db xvfb openbox xdotool x11-utils"
 fi
 missing=""
 for p in $PACKAGES; do

@@ -3,12 +3,16 @@
 //
 //   tsugemi_autoplay [--role 1|2] [--name NAME] [--strategy PLAN] [--keys]
 //                    [--storm] [--close-at MOMENT] [--hold-from title|line:N]
+//                    [--prayer-storm SECONDS]
 //                    [--seed N] [--transcript FILE]
 //
 // PLAN: see DayStrategy::Parse. MOMENT: title, setup, line:N, choice, bus,
 // god-pause, staffroll (a window closed from outside at that moment).
 // --hold-from: from the title window, or from the N-th line on, the player
 // does nothing more; the test acts itself (real events, signals).
+// --prayer-storm: the prayer is a storm of double clicks on the shrine
+// picture, one every 10 ms for SECONDS, each from a timer of its own, so that
+// they arrive inside whatever pause the game is in, as a window system's would.
 #include <QApplication>
 #include <QRandomGenerator>
 #include <QSet>
@@ -76,6 +80,7 @@ int main(int argc, char** argv) {
     DayStrategy strategy = DayStrategy::Parse(TakeOption(args, "--strategy", ""));
     const bool keys = TakeFlag(args, "--keys");
     const bool storm = TakeFlag(args, "--storm");
+    const int prayerStormSeconds = TakeOption(args, "--prayer-storm", "0").toInt();
     const QString closeAt = TakeOption(args, "--close-at", "");
     const QString holdFrom = TakeOption(args, "--hold-from", "");
     const int holdLine = holdFrom.startsWith("line:") ? holdFrom.mid(5).toInt() : 0;
@@ -112,7 +117,8 @@ int main(int argc, char** argv) {
         if (holdLine > 0 && linesSeen >= holdLine) return false;
         if (strategy.pray && !prayed && gs().shrineBellEnabled != 0 && text.contains("しばらく時間が経って…")) {
             prayed = true;
-            QTimer::singleShot(0, [] { DoubleClickWidget(form1().Image1); });
+            for (int ms = 0; ms == 0 || ms < prayerStormSeconds * 1000; ms += 10)
+                QTimer::singleShot(ms, [] { DoubleClickWidget(form1().Image1); });
             return false;  // the prayer's own lines end this narration
         }
         return true;

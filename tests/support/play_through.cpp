@@ -1,6 +1,7 @@
 #include "support/play_through.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <csignal>
@@ -135,4 +136,9 @@ QStringList PlayThrough::story() const {
 QByteArray PlayThrough::planFile() const {
     QFile f(dir_.filePath("TGDB.dat"));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int LinesShown(const std::vector<Shown>& records) {
+    return int(std::count_if(records.begin(), records.end(),
+                             [](const Shown& s) { return s.kind == "say" || s.kind == "narrate"; }));
 }

@@ -50,3 +50,6 @@ private:
     QElapsedTimer sinceSignal_;
     std::unique_ptr<QProcess> process_;
 };
+
+// How many lines (say or narrate) a player has been asked to read in these records.
+int LinesShown(const std::vector<Shown>& records);

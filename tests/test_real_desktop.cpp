@@ -1,0 +1,89 @@
+// The game on a real X server with a window manager, driven by real mouse
+// events from outside: what the offscreen platform cannot show (window
+// frames, the platform's own double clicks). Each case runs the whole game in
+// a child process and ends it with SIGTERM, as a desktop would.
+#include <QElapsedTimer>
+#include <QTest>
+#include <csignal>
+
+#include "screen/twips.h"
+#include "support/play_through.h"
+#include "support/x_desktop.h"
+
+namespace {
+const QStringList kArgs = {"--role", "1", "--name", "健太", "--seed", "21"};
+
+// Where CenterForm puts the top-left corner of a window of this outer size.
+QPoint CentredCorner(QSize screenPx, QSize outerPx) {
+    auto offset = [](int screen, int outer) { return TwipsToPx((PxToTwips(screen) - PxToTwips(outer)) / 2); };
+    return {offset(screenPx.width(), outerPx.width()), offset(screenPx.height(), outerPx.height())};
+}
+
+void EndWithSigterm(PlayThrough& p) {
+    p.signal(SIGTERM);
+    QVERIFY(p.finish(10000));
+    QVERIFY2(p.exitCode == 0, qPrintable(p.err));
+}
+}  // namespace
+
+class TestRealDesktop : public QObject {
+    Q_OBJECT
+    std::unique_ptr<XDesktop> desktop;
+private slots:
+    void initTestCase() {
+        desktop = std::make_unique<XDesktop>();
+        QVERIFY2(desktop->error().isEmpty(), qPrintable(desktop->error()));
+    }
+    void cleanupTestCase() { desktop.reset(); }
+
+    // A window is centred by its outer size: the title bar and border that the
+    // window manager puts around it count.
+    void centredWithItsFrame_data() {
+        QTest::addColumn<QString>("holdFrom");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("the title window") << "title" << "^トワリコ ～";
+        QTest::newRow("the main screen") << "line:1" << "^トワリコ$";
+    }
+    void centredWithItsFrame() {
+        QFETCH(QString, holdFrom);
+        QFETCH(QString, title);
+        PlayThrough p;
+        p.start(kArgs + QStringList{"--hold-from", holdFrom}, desktop->environment());
+        const QString window = desktop->findWindow(title);
+        QVERIFY2(!window.isEmpty(), "the window never showed");
+        // The window manager frames the window a moment after it is mapped.
+        QRect outer;
+        QMargins frame;
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            frame = desktop->frame(window);
+            outer = desktop->clientRect(window).marginsAdded(frame);
+            if (frame.top() > 0 && outer.topLeft() == CentredCorner(desktop->screen(), outer.size())) break;
+            QTest::qWait(50);
+        } while (clock.elapsed() < 5000);
+        QVERIFY2(frame.top() > 0, "no title bar: the window manager did not frame the window");
+        QCOMPARE(outer.topLeft(), CentredCorner(desktop->screen(), outer.size()));
+        EndWithSigterm(p);
+    }
+
+    // Two clicks 80 ms apart on the message window are the platform's double
+    // click: the story moves on by exactly one line.
+    void doubleClickOnTheMessageWindow() {
+        PlayThrough p;
+        p.start(kArgs + QStringList{"--hold-from", "line:3"}, desktop->environment());
+        const QString window = desktop->findWindow("^トワリコ$");
+        QVERIFY2(!window.isEmpty(), "the main screen never showed");
+        QVERIFY(p.waitFor([](const std::vector<Shown>& t) { return LinesShown(t) == 3; }));
+        const QPoint middle(TwipsToPx(120 + 7575 / 2), TwipsToPx(4080 + 1695 / 2));  // of the message window
+        desktop->xdotool({"mousemove", "--window", window, QString::number(middle.x()), QString::number(middle.y()),
+                          "click", "--repeat", "2", "--delay", "80", "1"});
+        QVERIFY(p.waitFor([](const std::vector<Shown>& t) { return LinesShown(t) >= 4; }, 5000));
+        QTest::qWait(1000);  // a second line would follow within milliseconds
+        QCOMPARE(LinesShown(p.records()), 4);
+        EndWithSigterm(p);
+    }
+};
+
+QTEST_MAIN(TestRealDesktop)
+#include "test_real_desktop.moc"
