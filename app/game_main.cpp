@@ -17,7 +17,9 @@
 #include "credits/staff_roll.h"
 #include "screen/message_loop.h"
 #include "screen/transcript.h"
+#include "screen/window_size.h"
 #include "sound/vk_midi.h"
+#include "sound/volume.h"
 #include "story/chapters.h"
 
 namespace {
@@ -96,6 +98,8 @@ void Main() {
     else
         Randomize();
     SettleAssetDirectory();
+    LoadWindowSizeSettings();
+    LoadVolumeSettings();
     KeepAlbum();
     PlayMidi(QStringLiteral("letstsugemi.mid"));
 
