@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace {
 constexpr int kMountPx = 10;  // the white border round the picture
@@ -16,7 +17,7 @@ AlbumViewer::AlbumViewer(QWidget* page) : QWidget(page) {
     Label1->SetTransparent(true);
     Label1->SetForeColor(Qt::white);
     Label1->SetAlignment(Qt::AlignHCenter);
-    Label1->setFont(DesignFont(12, true));
+    SetDesignFont(Label1, 12, true);
     Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
 }
@@ -27,14 +28,17 @@ void AlbumViewer::Open(const QString& name, const QImage& picture, const QString
     Image1->SetPictureName(name);
     Label1->SetCaption(caption);
     // The picture a little above the middle, its caption under the mount.
-    const int x = (width() - picture.width()) / 2;
-    const int y = (height() - picture.height()) / 2 - 14;
+    const QSize shown = Image1->size();  // the picture at the window's size
+    const int x = (width() - shown.width()) / 2;
+    const int y = (height() - shown.height()) / 2 - Scaled(14);
     Image1->move(x, y);
-    Label1->setGeometry(0, y + picture.height() + kMountPx + 8, width(), 24);
+    Label1->setGeometry(0, y + shown.height() + Scaled(kMountPx + 8), width(), Scaled(24));
     show();
     raise();
     setFocus();
 }
+
+int AlbumViewer::Scaled(int px) const { return int(std::lround(px * ControlScale(this))); }
 
 void AlbumViewer::Close() {
     hide();
@@ -44,8 +48,9 @@ void AlbumViewer::Close() {
 void AlbumViewer::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), QColor(40, 20, 30, 200));
-    const QRect mount = Image1->geometry().adjusted(-kMountPx, -kMountPx, kMountPx, kMountPx);
-    p.fillRect(mount.translated(3, 4), QColor(0, 0, 0, 90));  // a soft shadow
+    const int m = Scaled(kMountPx);
+    const QRect mount = Image1->geometry().adjusted(-m, -m, m, m);
+    p.fillRect(mount.translated(Scaled(3), Scaled(4)), QColor(0, 0, 0, 90));  // a soft shadow
     p.fillRect(mount, QColor(0xFF, 0xFD, 0xF6));
 }
 

@@ -19,4 +19,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void keyReleaseEvent(QKeyEvent*) override;
+
+private:
+    int Scaled(int px) const;  // pixels of the design at the window's size
 };

@@ -35,34 +35,34 @@ const QColor kTag(0xFF, 0xFF, 0xC0);
 const QColor kRoleColour[2] = {QColor(192, 255, 255), QColor(248, 171, 224)};  // as on the setup dialog
 const char* const kRoleWords[2] = {"おとこのこ", "おんなのこ"};
 
-int Px(int twips) { return twips / 15; }
-
-// A print: the picture scaled down with care on a white mount in a thin frame.
-QPixmap Print(const QImage& picture) {
-    const int side = Px(kPrint);
-    const int inner = side - 6;
+// A print: the picture scaled down with care on a white mount in a thin
+// frame, drawn for the window's size.
+QPixmap Print(const QImage& picture, double scale) {
+    const int side = TwipsToPx(kPrint, scale);
+    const int mount = TwipsToPx(45, scale);
+    const int inner = side - 2 * mount;
     QPixmap out(side, side);
     out.fill(Qt::white);
     QPainter p(&out);
-    p.drawImage(QRect(3, 3, inner, inner), picture.scaled(inner, inner, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    p.setPen(QColor(0xB8, 0x98, 0xAC));
-    p.drawRect(0, 0, side - 1, side - 1);
+    p.drawImage(QRect(mount, mount, inner, inner), picture.scaled(inner, inner, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    DrawFrame(p, out.rect(), QColor(0xB8, 0x98, 0xAC), scale);
     return out;
 }
 
 // A print not seen yet: a blank card with a question mark.
-QPixmap BlankCard() {
-    const int side = Px(kPrint);
+QPixmap BlankCard(double scale) {
+    const int side = TwipsToPx(kPrint, scale);
+    const int pen = ScaledLineWidth(scale);
     QPixmap out(side, side);
     out.fill(QColor(0xFF, 0xFA, 0xF0));
     QPainter p(&out);
+    DrawFrame(p, out.rect(), QColor(0xE0, 0xCC, 0xD6), scale);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QColor(0xE0, 0xCC, 0xD6));
-    p.drawRect(QRectF(0.5, 0.5, side - 1, side - 1));
-    p.setPen(QPen(QColor(0xEC, 0xDC, 0xE4), 1, Qt::DotLine));
-    p.drawRect(QRectF(3.5, 3.5, side - 7, side - 7));
+    p.setPen(QPen(QColor(0xEC, 0xDC, 0xE4), pen, Qt::DotLine));
+    const double dots = TwipsToPx(45, scale) + pen / 2.0;
+    p.drawRect(QRectF(dots, dots, side - 2 * dots, side - 2 * dots));
     p.setPen(QColor(0xD0, 0xB4, 0xC2));
-    p.setFont(DesignFont(18, true));
+    p.setFont(DesignFont(18, true, scale));
     p.drawText(QRect(0, 0, side, side), Qt::AlignCenter, QStringLiteral("？"));
     return out;
 }
@@ -71,7 +71,7 @@ VbLabel* MakeLabel(QWidget* parent, const QString& text, double points, int l, i
     auto* label = new VbLabel(parent);
     label->SetTransparent(true);
     label->SetForeColor(kInk);
-    label->setFont(DesignFont(points, true));
+    SetDesignFont(label, points, true);
     label->SetCaption(text);
     SetGeometryTw(label, l, t, w, h);
     return label;
@@ -79,7 +79,7 @@ VbLabel* MakeLabel(QWidget* parent, const QString& text, double points, int l, i
 
 // A group's title, a small tag like the name tag of the main screen.
 VbLabel* MakeTitle(QWidget* parent, const QString& text, int l, int t) {
-    const int width = PxToTwips(QFontMetrics(DesignFont(9, true)).horizontalAdvance(text) + 12);
+    const int width = PxToTwips(QFontMetrics(DesignFont(9, true, 1.0)).horizontalAdvance(text) + 12);
     VbLabel* label = MakeLabel(parent, text, 9, l, t, width, kTitleHeight);
     label->SetBackColor(kTag);
     label->SetBorder(true);
@@ -120,6 +120,7 @@ Form6::Form6() {
 
     auto placePrint = [this](int index, int l, int t) {
         Image1[index] = new VbImage(this);
+        Image1[index]->SetStretch(true);  // its prints are made for the window's size
         SetGeometryTw(Image1[index], l, t, kPrint, kPrint);
         connect(Image1[index], &VbImage::Click, this, [this, index] { Image1_Click(index); });
     };
@@ -185,12 +186,12 @@ void Form6::Form_Load() {
 }
 
 void Form6::ShowAlbum(const AlbumRecord& album) {
-    const QPixmap blank = BlankCard();
+    const QPixmap blank = BlankCard(Scale());
     int seenCount = 0;
     for (int i = 0; i < kAlbumPictureCount; ++i) {
         seen_[i] = album.pictures.contains(pictures_[i]->name);
         seenCount += seen_[i];
-        Image1[i]->SetPicture(seen_[i] ? Print(LoadPictureFile(pictures_[i]->name)) : blank);
+        Image1[i]->SetPicture(seen_[i] ? Print(LoadPictureFile(pictures_[i]->name), Scale()) : blank);
         Image1[i]->SetPictureName(seen_[i] ? pictures_[i]->name : QString());
         Image1[i]->setToolTip(seen_[i] ? pictures_[i]->caption : QStringLiteral("まだ見ていない絵"));
         Image1[i]->setCursor(seen_[i] ? Qt::PointingHandCursor : Qt::ArrowCursor);

@@ -1,5 +1,6 @@
 #include "app/form2_setup.h"
 
+#include <cmath>
 #include <limits>
 
 #include "app/program_end.h"
@@ -12,11 +13,24 @@ const QString kDefaultName = QStringLiteral("明博");
 
 VbLabel* MakeLabel(QWidget* parent, const QString& text, int l, int t, int w, int h, const QColor& back) {
     auto* label = new VbLabel(parent);
-    label->setFont(DesignFont(12, false));
+    SetDesignFont(label, 12, false);
     label->SetBackColor(back);
     label->SetCaption(text);
     SetGeometryTw(label, l, t, w, h);
     return label;
+}
+
+QColor OptionBack(int index) { return index == 0 ? QColor(192, 255, 255) : QColor(248, 171, 224); }
+
+// A small mark leaves the whole word room in the narrow button, at every window size.
+QString OptionStyle(const QColor& back, double scale) {
+    auto px = [scale](int designPx) { return int(std::lround(designPx * scale)); };
+    return QStringLiteral("QRadioButton { spacing: %2px; padding-left: %3px; background-color: %1; }"
+                          "QRadioButton::indicator { width: %4px; height: %4px; }")
+        .arg(back.name())
+        .arg(px(2))
+        .arg(px(1))
+        .arg(px(11));
 }
 }  // namespace
 
@@ -29,23 +43,19 @@ Form2::Form2() {
     const QColor systemFace = palette().color(QPalette::Button);
 
     Label1 = MakeLabel(this, QStringLiteral("ゲームの設定をしましょう。"), 120, 120, 4455, 255, QColor(224, 224, 224));
-    Label1->setFont(DesignFont(12, true));
+    SetDesignFont(Label1, 12, true);
     Label1->SetAlignment(Qt::AlignHCenter);
     new VbLine(this, 0, 480, 4680, 480);
     Label2 = MakeLabel(this, QStringLiteral("あなたは…"), 120, 645, 1215, 300, systemFace);
 
     const char* optionText[2] = {"おとこのこ", "おんなのこ"};
-    const QColor optionBack[2] = {QColor(192, 255, 255), QColor(248, 171, 224)};
     for (int i = 0; i < 2; ++i) {
         Option1[i] = new QRadioButton(QString::fromUtf8(optionText[i]), this);
-        Option1[i]->setFont(DesignFont(12, false));
+        SetDesignFont(Option1[i], 12, false);
         Option1[i]->setAutoFillBackground(true);
-        // A small mark leaves the whole word room in the narrow button.
-        Option1[i]->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; padding-left: 1px; background-color: %1; }"
-                                                 "QRadioButton::indicator { width: 11px; height: 11px; }")
-                                      .arg(optionBack[i].name()));
+        Option1[i]->setStyleSheet(OptionStyle(OptionBack(i), Scale()));
         QPalette p = Option1[i]->palette();
-        p.setColor(QPalette::Window, optionBack[i]);
+        p.setColor(QPalette::Window, OptionBack(i));
         p.setColor(QPalette::WindowText, Qt::black);
         Option1[i]->setPalette(p);
         SetGeometryTw(Option1[i], 1560 + 1560 * i, 600, 1455, 375);
@@ -59,7 +69,7 @@ Form2::Form2() {
     Label3->SetAlignment(Qt::AlignHCenter);
 
     Text1 = new QLineEdit(kDefaultName, this);
-    Text1->setFont(DesignFont(12, false));
+    SetDesignFont(Text1, 12, false);
     Text1->setMaxLength(std::numeric_limits<int>::max());  // any name, of any length
     QPalette tp = Text1->palette();
     tp.setColor(QPalette::Text, QColor(0, 0, 192));
@@ -69,7 +79,7 @@ Form2::Form2() {
     new VbLine(this, 0, 2640, 4680, 2640);
 
     Command1 = new VbButton(this, QStringLiteral("OK!"));
-    Command1->setFont(DesignFont(12, false));
+    SetDesignFont(Command1, 12, false);
     SetGeometryTw(Command1, 3840, 2760, 735, 375);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
@@ -78,6 +88,10 @@ Form2::Form2() {
     setTabOrder(Option1[0], Option1[1]);
     setTabOrder(Option1[1], Text1);
     Command1->setFocus();
+}
+
+void Form2::ScaleChanged() {
+    for (int i = 0; i < 2; ++i) Option1[i]->setStyleSheet(OptionStyle(OptionBack(i), Scale()));
 }
 
 void Form2::Form_Load() {

@@ -25,6 +25,7 @@ public:
 
 protected:
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
+    void ScaleChanged() override;
 };
 
 Form2& form2();

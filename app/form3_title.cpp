@@ -21,10 +21,10 @@ Form3::Form3() {
     Image1->SetPictureName(QStringLiteral("title"));
 
     Command1 = new VbButton(this, QStringLiteral("Start"));
-    Command1->setFont(DesignFont(9, false));
+    SetDesignFont(Command1, 9, false);
     SetGeometryTw(Command1, 2520, 5520, 1095, 375);
     Command2 = new VbButton(this, QStringLiteral("?"));
-    Command2->setFont(DesignFont(9, true));
+    SetDesignFont(Command2, 9, true);
     SetGeometryTw(Command2, 5640, 0, 375, 375);
     Command2->setToolTip(QStringLiteral("このゲームのHELP(説明書)を表示します"));
     setTabOrder(Command1, Command2);
@@ -37,7 +37,7 @@ Form3::Form3() {
     // window is as it always was.
     if (ReadAlbum().daysFinished > 0) {
         Command3 = new VbButton(this, QStringLiteral("アルバム"));
-        Command3->setFont(DesignFont(9, false));
+        SetDesignFont(Command3, 9, false);
         SetGeometryTw(Command3, 0, 0, 1095, 375);
         Command3->setToolTip(QStringLiteral("これまでに見た絵やできごとを見ます"));
         setTabOrder(Command2, Command3);

@@ -18,7 +18,9 @@
 #include "screen/message_loop.h"
 #include "screen/replay.h"
 #include "screen/transcript.h"
+#include "screen/window_size.h"
 #include "sound/vk_midi.h"
+#include "sound/volume.h"
 #include "story/chapters.h"
 #include "story/day_log.h"
 
@@ -135,6 +137,8 @@ void Main() {
     else
         Randomize();
     SettleAssetDirectory();
+    LoadWindowSizeSettings();
+    LoadVolumeSettings();
     KeepAlbum();
     if (continueAsked || TitleAndSetup())
         ContinueDay(std::move(*interrupted));

@@ -40,8 +40,7 @@ VbLabel* MakeLine(QWidget* parent, const QColor& back, double points, int leftTw
     auto* label = new VbLabel(parent);
     label->SetBackColor(back);
     label->SetAlignment(Qt::AlignHCenter);
-    label->setFont(DesignFont(points, true));
-    SetFontSizePt(label, points);
+    SetDesignFont(label, points, true);
     SetGeometryTw(label, leftTw, topTw, widthTw, heightTw);
     return label;
 }

@@ -25,8 +25,7 @@ Form5::Form5() {
         Label1[i] = new VbLabel(this);
         Label1[i]->SetTransparent(true);  // the card's grey shows around the letters
         Label1[i]->SetForeColor(Qt::black);
-        Label1[i]->setFont(DesignFont(14.25, true));
-        SetFontSizePt(Label1[i], 14.25);
+        SetDesignFont(Label1[i], 14.25, true);
         Label1[i]->SetCaption(QString::fromUtf8(l.text));
         SetGeometryTw(Label1[i], l.leftTw, l.topTw, l.widthTw, l.heightTw);
     }

@@ -10,32 +10,69 @@ const char* kTop = "tsugemiTopTw";
 const char* kWidth = "tsugemiWidthTw";
 const char* kHeight = "tsugemiHeightTw";
 const char* kPoints = "tsugemiFontPt";
+const char* const kTwipsProps[] = {kLeft, kTop, kWidth, kHeight};
 
+const VbForm* FormOf(const QWidget* w) { return qobject_cast<const VbForm*>(w->window()); }
+
+// Where the design's corner lies in the control's parent: only the window
+// itself moves it (in full screen).
+QPoint Origin(const QWidget* w) {
+    const VbForm* form = FormOf(w);
+    return form && w->parentWidget() == form ? form->ContentOrigin() : QPoint();
+}
+
+// The twips a control was given; one never given any is read from where it is.
 int Prop(const QWidget* w, const char* name, int fallbackPx) {
     const QVariant v = w->property(name);
-    return v.isValid() ? v.toInt() : PxToTwips(fallbackPx);
+    return v.isValid() ? v.toInt() : PxToTwips(fallbackPx, ControlScale(w));
+}
+int FallbackPx(const QWidget* w, const char* name) {
+    const QPoint o = Origin(w);
+    if (name == kLeft) return w->x() - o.x();
+    if (name == kTop) return w->y() - o.y();
+    return name == kWidth ? w->width() : w->height();
+}
+int Twips(const QWidget* w, const char* name) { return Prop(w, name, FallbackPx(w, name)); }
+
+// The controls of a window: what lies on the window itself or on a picture
+// panel, not the inner parts of Qt's own widgets.
+bool IsControl(const QWidget* w, const QWidget* window) {
+    const QWidget* parent = w->parentWidget();
+    return parent == window || dynamic_cast<const VbPicturePanel*>(parent);
+}
+
+void ApplyFontPoints(QWidget* w, double points) {
+    QFont f = w->font();
+    f.setPixelSize(PointsToPx(points, ControlScale(w)));
+    w->setFont(f);
+    w->setProperty(kPoints, points);
+    w->update();
 }
 }  // namespace
 
-QFont DesignFont(double points, bool bold) {
+double ControlScale(const QWidget* w) {
+    const VbForm* form = FormOf(w);
+    return form ? form->Scale() : WindowScale();
+}
+
+QFont DesignFont(double points, bool bold, double scale) {
     QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
-    f.setPixelSize(PointsToPx(points));
+    f.setPixelSize(PointsToPx(points, scale));
     f.setBold(bold);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
 }
 
-void SetFontSizePt(QWidget* w, double points) {
-    QFont f = w->font();
-    f.setPixelSize(PointsToPx(points));
-    w->setFont(f);
+void SetDesignFont(QWidget* w, double points, bool bold) {
+    w->setFont(DesignFont(points, bold, ControlScale(w)));
     w->setProperty(kPoints, points);
-    w->update();
 }
+
+void SetFontSizePt(QWidget* w, double points) { ApplyFontPoints(w, points); }
 
 double FontSizePt(const QWidget* w) {
     const QVariant v = w->property(kPoints);
-    return v.isValid() ? v.toDouble() : w->font().pixelSize() * 72.0 / 96.0;
+    return v.isValid() ? v.toDouble() : w->font().pixelSize() * 72.0 / 96.0 / ControlScale(w);
 }
 
 void SetGeometryTw(QWidget* w, int leftTw, int topTw, int widthTw, int heightTw) {
@@ -43,23 +80,64 @@ void SetGeometryTw(QWidget* w, int leftTw, int topTw, int widthTw, int heightTw)
     w->setProperty(kTop, topTw);
     w->setProperty(kWidth, widthTw);
     w->setProperty(kHeight, heightTw);
-    w->setGeometry(TwipsToPx(leftTw), TwipsToPx(topTw), TwipsToPx(widthTw), TwipsToPx(heightTw));
+    const double s = ControlScale(w);
+    const QPoint o = Origin(w);
+    w->setGeometry(o.x() + TwipsToPx(leftTw, s), o.y() + TwipsToPx(topTw, s), TwipsToPx(widthTw, s),
+                   TwipsToPx(heightTw, s));
 }
 
 void SetLeftTw(QWidget* w, int leftTw) {
     w->setProperty(kLeft, leftTw);
-    w->move(TwipsToPx(leftTw), w->y());
+    w->move(Origin(w).x() + TwipsToPx(leftTw, ControlScale(w)), w->y());
 }
 
 void SetTopTw(QWidget* w, int topTw) {
     w->setProperty(kTop, topTw);
-    w->move(w->x(), TwipsToPx(topTw));
+    w->move(w->x(), Origin(w).y() + TwipsToPx(topTw, ControlScale(w)));
 }
 
-int LeftTw(const QWidget* w) { return Prop(w, kLeft, w->x()); }
-int TopTw(const QWidget* w) { return Prop(w, kTop, w->y()); }
-int WidthTw(const QWidget* w) { return Prop(w, kWidth, w->width()); }
-int HeightTw(const QWidget* w) { return Prop(w, kHeight, w->height()); }
+int LeftTw(const QWidget* w) { return Twips(w, kLeft); }
+int TopTw(const QWidget* w) { return Twips(w, kTop); }
+int WidthTw(const QWidget* w) { return Twips(w, kWidth); }
+int HeightTw(const QWidget* w) { return Twips(w, kHeight); }
+
+void HoldControlsInTwips(QWidget* window) {
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (IsControl(w, window) && !dynamic_cast<VbLine*>(w))
+            for (const char* name : kTwipsProps) w->setProperty(name, Twips(w, name));
+}
+
+void PlaceControlsByTwips(QWidget* window) {
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (auto* line = dynamic_cast<VbLine*>(w))
+            line->Place();
+        else if (IsControl(w, window))
+            SetGeometryTw(w, LeftTw(w), TopTw(w), WidthTw(w), HeightTw(w));
+        const QVariant points = w->property(kPoints);
+        if (points.isValid()) ApplyFontPoints(w, points.toDouble());
+    }
+}
+
+void DrawNaturalSize(QPainter& p, QPoint at, const QPixmap& picture, double scale) {
+    if (scale == 1.0) {
+        p.drawPixmap(at, picture);
+        return;
+    }
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(QRectF(at, QSizeF(picture.width() * scale, picture.height() * scale)), picture,
+                 QRectF(picture.rect()));
+    p.restore();
+}
+
+QRect DrawFrame(QPainter& p, const QRect& r, const QColor& c, double scale) {
+    const int b = ScaledLineWidth(scale);
+    p.fillRect(QRect(r.left(), r.top(), r.width(), b), c);
+    p.fillRect(QRect(r.left(), r.bottom() + 1 - b, r.width(), b), c);
+    p.fillRect(QRect(r.left(), r.top(), b, r.height()), c);
+    p.fillRect(QRect(r.right() + 1 - b, r.top(), b, r.height()), c);
+    return r.adjusted(b, b, -b, -b);
+}
 
 // ---- VbLabel -------------------------------------------------------------
 
@@ -99,12 +177,8 @@ void VbLabel::SetAlignment(Qt::Alignment horizontal) {
 void VbLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (!transparent_) p.fillRect(rect(), back_);
-    QRect inner = rect();
-    if (border_) {
-        p.setPen(QColor(0, 0, 0));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-        inner.adjust(1, 1, -1, -1);
-    }
+    const double scale = ControlScale(this);
+    QRect inner = border_ ? DrawFrame(p, rect(), QColor(0, 0, 0), scale) : rect();
     p.setClipRect(inner);
     p.setFont(font());
     p.setPen(fore_);
@@ -112,7 +186,7 @@ void VbLabel::paintEvent(QPaintEvent*) {
     QString text = caption_;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (border_) inner.adjust(1, 0, -1, 0);
+    if (border_) inner.adjust(ScaledLineWidth(scale), 0, -ScaledLineWidth(scale), 0);
     p.drawText(inner, int(align_ | Qt::AlignTop | Qt::TextWordWrap), text);
 }
 
@@ -124,9 +198,10 @@ void VbImage::SetPicture(const QPixmap& p) {
     picture_ = p;
     if (!stretch_ && !p.isNull()) {
         // Natural size: the control takes the picture's size, its corner stays put.
-        setProperty("tsugemiWidthTw", PxToTwips(p.width()));
-        setProperty("tsugemiHeightTw", PxToTwips(p.height()));
-        resize(p.size());
+        setProperty(kWidth, PxToTwips(p.width()));
+        setProperty(kHeight, PxToTwips(p.height()));
+        const double s = ControlScale(this);
+        resize(TwipsToPx(PxToTwips(p.width()), s), TwipsToPx(PxToTwips(p.height()), s));
     }
     update();
 }
@@ -143,7 +218,7 @@ void VbImage::paintEvent(QPaintEvent*) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawPixmap(rect(), picture_);
     } else {
-        p.drawPixmap(0, 0, picture_);
+        DrawNaturalSize(p, QPoint(0, 0), picture_, ControlScale(this));
     }
 }
 
@@ -165,9 +240,10 @@ void VbShape::SetBorder(bool b) {
 
 void VbShape::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setPen(border_ ? QPen(palette().color(QPalette::WindowText), 1) : Qt::NoPen);
+    const int pen = ScaledLineWidth(ControlScale(this));
+    p.setPen(border_ ? QPen(palette().color(QPalette::WindowText), pen) : Qt::NoPen);
     p.setBrush(fill_);
-    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF r = QRectF(rect()).adjusted(pen / 2.0, pen / 2.0, -pen / 2.0, -pen / 2.0);
     if (kind_ == RoundedRectangle) {
         p.setRenderHint(QPainter::Antialiasing);
         const qreal radius = std::min(r.width(), r.height()) / 6.0;
@@ -179,21 +255,29 @@ void VbShape::paintEvent(QPaintEvent*) {
 
 // ---- VbLine --------------------------------------------------------------
 
-VbLine::VbLine(QWidget* parent, int x1Tw, int y1Tw, int x2Tw, int y2Tw) : QWidget(parent) {
+VbLine::VbLine(QWidget* parent, int x1Tw, int y1Tw, int x2Tw, int y2Tw)
+    : QWidget(parent), x1Tw_(x1Tw), y1Tw_(y1Tw), x2Tw_(x2Tw), y2Tw_(y2Tw) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    const int left = std::min(x1Tw, x2Tw);
-    const int top = std::min(y1Tw, y2Tw);
-    setGeometry(TwipsToPx(left), TwipsToPx(top),
-                std::max(1, TwipsToPx(std::abs(x2Tw - x1Tw))), std::max(1, TwipsToPx(std::abs(y2Tw - y1Tw))));
+    Place();
+}
+
+void VbLine::Place() {
+    const double s = ControlScale(this);
+    const int pen = ScaledLineWidth(s);
+    const QPoint o = Origin(this);
+    setGeometry(o.x() + TwipsToPx(std::min(x1Tw_, x2Tw_), s), o.y() + TwipsToPx(std::min(y1Tw_, y2Tw_), s),
+                std::max(pen, TwipsToPx(std::abs(x2Tw_ - x1Tw_), s)),
+                std::max(pen, TwipsToPx(std::abs(y2Tw_ - y1Tw_), s)));
 }
 
 void VbLine::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    const int pen = ScaledLineWidth(ControlScale(this));
+    const QColor c = palette().color(QPalette::WindowText);
     if (width() >= height())
-        p.drawLine(0, 0, width() - 1, 0);
+        p.fillRect(0, 0, width(), pen, c);
     else
-        p.drawLine(0, 0, 0, height() - 1);
+        p.fillRect(0, 0, pen, height(), c);
 }
 
 // ---- VbPicturePanel ------------------------------------------------------
@@ -207,10 +291,11 @@ void VbPicturePanel::SetPicture(const QPixmap& p) {
 
 void VbPicturePanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    const double scale = ControlScale(this);
+    const int b = ScaledLineWidth(scale);
     p.fillRect(rect(), palette().color(QPalette::Window));
-    p.drawPixmap(1, 1, picture_);
-    p.setPen(QColor(0, 0, 0));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    DrawNaturalSize(p, QPoint(b, b), picture_, scale);
+    DrawFrame(p, rect(), QColor(0, 0, 0), scale);
 }
 
 // ---- VbButton ------------------------------------------------------------

@@ -12,14 +12,22 @@
 #include <QWidget>
 
 #include "screen/clickable.h"
+#include "screen/vb_form.h"
 
-// A font of the designs: face "ＭＳ Ｐゴシック" (substituted at start-up), size in points.
-QFont DesignFont(double points, bool bold);
+class QPainter;
+
+// A font of the designs: face "ＭＳ Ｐゴシック" (substituted at start-up), size in
+// points, drawn at the given scale (by default the player's window size).
+QFont DesignFont(double points, bool bold, double scale = WindowScale());
+// Gives a control a font of the designs; it keeps its size in points when the
+// window is drawn at another size.
+void SetDesignFont(QWidget* w, double points, bool bold);
 // Changes a widget's font size in points, keeping its face and weight.
 void SetFontSizePt(QWidget* w, double points);
 double FontSizePt(const QWidget* w);
 
-// Geometry in twips for any control; the values set are the values read.
+// Geometry in twips for any control; the values set are the values read, at
+// every window size.
 void SetGeometryTw(QWidget* w, int leftTw, int topTw, int widthTw, int heightTw);
 void SetLeftTw(QWidget* w, int leftTw);
 void SetTopTw(QWidget* w, int topTw);
@@ -27,6 +35,19 @@ int LeftTw(const QWidget* w);
 int TopTw(const QWidget* w);
 int WidthTw(const QWidget* w);
 int HeightTw(const QWidget* w);
+
+// The scale a control is drawn at: that of its window.
+double ControlScale(const QWidget* w);
+// Before a window changes its scale: every control notes where it is in twips.
+void HoldControlsInTwips(QWidget* window);
+// After: every control goes back to its twips and its font to its points.
+void PlaceControlsByTwips(QWidget* window);
+
+// A picture at its natural size (one picture pixel per design pixel) with its
+// top-left corner at `at`, drawn smoothly when the scale is not 1.
+void DrawNaturalSize(QPainter& p, QPoint at, const QPixmap& picture, double scale);
+// A frame of the designs' one-pixel width (at the scale) just inside r; gives back what lies within.
+QRect DrawFrame(QPainter& p, const QRect& r, const QColor& c, double scale);
 
 // A text label: wraps at its width, cut off at its height, top-aligned.
 class VbLabel : public VbClickable {
@@ -91,8 +112,12 @@ private:
 class VbLine : public QWidget {
 public:
     VbLine(QWidget* parent, int x1Tw, int y1Tw, int x2Tw, int y2Tw);
+    // Puts the line where its ends are, at the window's scale.
+    void Place();
 protected:
     void paintEvent(QPaintEvent*) override;
+private:
+    int x1Tw_, y1Tw_, x2Tw_, y2Tw_;
 };
 
 // A panel that holds a picture and child controls (the map).

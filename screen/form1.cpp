@@ -7,7 +7,9 @@
 #include "app/random.h"
 #include "screen/design_pictures.h"
 #include "screen/destinations.h"
+#include "screen/reader_comforts.h"
 #include "screen/scene.h"
+#include "screen/window_size.h"
 #include "story/shrine.h"
 #include "sound/vk_midi.h"
 #include "story/game_state.h"
@@ -31,7 +33,7 @@ VbLabel* MakePhoneLabel(QWidget* parent, const QString& caption, Qt::Alignment a
     label->SetTransparent(true);
     label->SetAlignment(align);
     label->SetForeColor(QColor(0x80, 0x80, 0x80));
-    label->setFont(DesignFont(9.75, true));
+    SetDesignFont(label, 9.75, true);
     label->SetCaption(caption);
     SetGeometryTw(label, l, t, 1095, 255);
     return label;
@@ -60,7 +62,7 @@ Form1::Form1() {
     Label1->SetTransparent(true);
     Label1->SetBorder(true);
     Label1->SetForeColor(QColor(0x00, 0x00, 0x80));
-    Label1->setFont(DesignFont(12, true));
+    SetDesignFont(Label1, 12, true);
     Label1->SetCaption(QStringLiteral(
         "ここはゲーム中の各種メッセージ、キャラクタのせりふなどが表示されるスペース"));
     SetGeometryTw(Label1, 120, 4080, 7575, 1695);
@@ -77,7 +79,7 @@ Form1::Form1() {
     Label4 = new VbLabel(this);
     Label4->SetBackColor(QColor(0xFF, 0xFF, 0xC0));
     Label4->SetBorder(true);
-    Label4->setFont(DesignFont(9.75, true));
+    SetDesignFont(Label4, 9.75, true);
     Label4->SetCaption(QStringLiteral("Label4"));
     SetGeometryTw(Label4, 120, 3720, 1335, 255);
     Label5 = MakePhoneLabel(this, QStringLiteral("Label5"), Qt::AlignHCenter, 240, 3000);
@@ -105,12 +107,12 @@ Form1::Form1() {
 
     for (int i = 0; i < 10; ++i) {
         Command1[i] = new VbButton(this, QString::fromUtf8(kPlaceCaptions[i]));
-        Command1[i]->setFont(DesignFont(9, false));
+        SetDesignFont(Command1[i], 9, false);
         SetGeometryTw(Command1[i], 5520, 120 + 360 * i, 2175, 300);
         connect(Command1[i], &QPushButton::clicked, this, [i] { Command1_Click(static_cast<Integer>(i)); });
     }
     cmdMap = new VbButton(this, QStringLiteral("ツゲミMAP"));
-    cmdMap->setFont(DesignFont(9, false));
+    SetDesignFont(cmdMap, 9, false);
     SetGeometryTw(cmdMap, 120, 1440, 1335, 300);
     cmdMap->hide();
     connect(cmdMap, &QPushButton::clicked, this, [] { cmdMap_Click(); });
@@ -151,6 +153,13 @@ Form1::Form1() {
     // Key releases reach the window whichever control has the focus.
     create();
     if (windowHandle()) windowHandle()->installEventFilter(this);
+
+    // The menu, the history, auto-forward and skip; they decide first which
+    // inputs are the story's.
+    new ReaderComforts(*this);
+
+    // The player may have asked for the whole screen.
+    if (MainWindowFullScreen()) SetFullScreen(true);
 }
 
 void Form1::Form_Load() {

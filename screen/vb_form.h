@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QMargins>
 #include <QPixmap>
+#include <QPoint>
 #include <QWidget>
 
 // Why a window closes: our own code, or anything else (the close box, the
@@ -42,20 +43,41 @@ public:
     void Unload();
     bool Unloaded() const { return unloaded_; }
 
+    // Pixels per design pixel of everything inside: the player's window size,
+    // or in full screen whatever fits the screen.
+    double Scale() const { return scale_; }
+    // Where the design's top-left corner lies in the window: (0, 0), except in
+    // full screen, where the picture is centred on black.
+    QPoint ContentOrigin() const { return origin_; }
+    // Draws every control again at another scale, from the twips and points it
+    // was given; the window keeps its centre where it is on the screen.
+    void SetScale(double scale);
+    // The window fills the screen, its contents scaled to fit and centred on
+    // black; leaving it brings back the window at the player's window size.
+    void SetFullScreen(bool on);
+    bool FullScreen() const { return fullScreen_; }
+
 protected:
     // Called for every close, with the reason. Our windows never refuse.
     virtual void Form_QueryUnload(bool& cancel, int unloadMode) {
         (void)cancel;
         (void)unloadMode;
     }
+    // After the controls have been placed at a new scale: what a window draws
+    // in pixels of its own (a style sheet) is made anew here.
+    virtual void ScaleChanged() {}
     void closeEvent(QCloseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend void CenterForm(VbForm& form);
     QSize OuterSizePx() const;
+    void PlaceCorner(QPoint corner);  // the outer corner, in pixels
+    void PlaceContents(double scale, QPoint origin);
+    void FitToScreen();
     bool framed_ = false;            // on screen once: the frame is known
     QMargins frame_;                 // the frame the desktop drew when it was last on screen
     bool centreWhenFramed_ = false;  // centred before that, on the client size
@@ -66,6 +88,11 @@ private:
     bool shown_ = false;  // what the program last asked: shown or hidden
     int leftTw_ = 0;
     int topTw_ = 0;
+    int clientWidthTw_ = -1;
+    int clientHeightTw_ = -1;
+    double scale_;
+    QPoint origin_;
+    bool fullScreen_ = false;
 };
 
 // The window of a kind that is open now: made on first use (onLoad runs its
@@ -90,7 +117,14 @@ void ShowWindowsHeldBack();
 // centred again, with its frame, as soon as it is first on screen.
 void CenterForm(VbForm& form);
 
-// The primary screen in twips; tests may pretend to have another screen.
+// The primary screen in twips at the window size in use; tests may pretend
+// to have another screen.
 int ScreenWidthTw();
 int ScreenHeightTw();
 void SetFakeScreenSizeTw(int widthTw, int heightTw);  // 0, 0 restores the real one
+
+// The player's window size: 1 draws every window as designed, 2 twice as
+// large. Windows made from now on take it; SetWindowScale also draws every
+// open window at once at the new size (a window in full screen stays so).
+double WindowScale();
+void SetWindowScale(double scale);

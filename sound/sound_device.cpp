@@ -1,6 +1,7 @@
 #include "sound/sound_device.h"
 
 #include "sound/vk_midi.h"
+#include "sound/volume.h"
 #include "sound/vk_wav.h"
 
 #include <QFile>
@@ -44,6 +45,7 @@ bool OpenSoundDevice() {
     }
     if (!mixerOpen) return false;
     Mix_Init(MIX_INIT_MID);
+    ApplyVolumeToNewOutput();
     return true;
 }
 

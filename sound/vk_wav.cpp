@@ -9,8 +9,6 @@
 
 namespace {
 
-// The wave has a mixer channel of its own; the music is mixed beside it.
-constexpr int kWaveChannel = 0;
 constexpr qint64 kLargestWave = 32 * 1024 * 1024;
 
 Mix_Chunk* sounding = nullptr;

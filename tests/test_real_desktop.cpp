@@ -2,7 +2,9 @@
 // events from outside: what the offscreen platform cannot show (window
 // frames, the platform's own double clicks). Each case runs the whole game in
 // a child process and ends it with SIGTERM, as a desktop would.
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 #include <csignal>
 
@@ -17,6 +19,18 @@ const QStringList kArgs = {"--role", "1", "--name", "健太", "--seed", "21"};
 QPoint CentredCorner(QSize screenPx, QSize outerPx) {
     auto offset = [](int screen, int outer) { return TwipsToPx((PxToTwips(screen) - PxToTwips(outer)) / 2); };
     return {offset(screenPx.width(), outerPx.width()), offset(screenPx.height(), outerPx.height())};
+}
+
+// The cases measure the windows as designed unless they say otherwise: this
+// desktop's screen is large enough for the game to open them larger on a
+// first start.
+void StartWithSettings(PlayThrough& p, const QStringList& args, const QMap<QString, QString>& env,
+                       const QByteArray& settings = "WindowScale=1\n") {
+    QDir(p.programDir()).mkpath("config");
+    QFile file(p.programDir() + "/config/Velkora.conf");
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("[Tsugemi]\n" + settings) > 0);
+    file.close();
+    p.start(args, env);
 }
 
 void EndWithSigterm(PlayThrough& p) {
@@ -48,7 +62,7 @@ private slots:
         QFETCH(QString, holdFrom);
         QFETCH(QString, title);
         PlayThrough p;
-        p.start(kArgs + QStringList{"--hold-from", holdFrom}, desktop->environment());
+        StartWithSettings(p, kArgs + QStringList{"--hold-from", holdFrom}, desktop->environment());
         const QString window = desktop->findWindow(title);
         QVERIFY2(!window.isEmpty(), "the window never showed");
         // The window manager frames the window a moment after it is mapped.
@@ -71,7 +85,7 @@ private slots:
     // click: the story moves on by exactly one line.
     void doubleClickOnTheMessageWindow() {
         PlayThrough p;
-        p.start(kArgs + QStringList{"--hold-from", "line:3"}, desktop->environment());
+        StartWithSettings(p, kArgs + QStringList{"--hold-from", "line:3"}, desktop->environment());
         const QString window = desktop->findWindow("^トワリコ$");
         QVERIFY2(!window.isEmpty(), "the main screen never showed");
         QVERIFY(p.waitFor([](const std::vector<Shown>& t) { return LinesShown(t) == 3; }));
@@ -89,7 +103,7 @@ private slots:
     // with the window framed, centred and answering clicks.
     void closedByTheWindowManagerAndContinued() {
         PlayThrough p;
-        p.start(kArgs + QStringList{"--hold-from", "line:4"}, desktop->environment());
+        StartWithSettings(p, kArgs + QStringList{"--hold-from", "line:4"}, desktop->environment());
         QString window = desktop->findWindow("^トワリコ$");
         QVERIFY2(!window.isEmpty(), "the main screen never showed");
         QVERIFY(p.waitFor([](const std::vector<Shown>& t) { return LinesShown(t) == 4; }));
@@ -109,6 +123,23 @@ private slots:
         QVERIFY(p.waitFor([](const std::vector<Shown>& t) { return LinesShown(t) == 5; }, 5000));
         EndWithSigterm(p);
         QCOMPARE(LinesShown(left), 4);
+    }
+
+    // The main window in full screen: the window manager gives it the whole
+    // screen, although the window is otherwise of a fixed size.
+    void fullScreen() {
+        PlayThrough p;
+        StartWithSettings(p, kArgs + QStringList{"--hold-from", "line:1"}, desktop->environment(),
+                          "WindowScale=1.5\nWindowFullScreen=1\n");
+        const QString window = desktop->findWindow("^トワリコ$");
+        QVERIFY2(!window.isEmpty(), "the main screen never showed");
+        QElapsedTimer clock;
+        clock.start();
+        while (desktop->clientRect(window) != QRect(QPoint(), desktop->screen()) && clock.elapsed() < 5000)
+            QTest::qWait(50);
+        QCOMPARE(desktop->clientRect(window), QRect(QPoint(), desktop->screen()));
+        QCOMPARE(desktop->frame(window), QMargins());
+        EndWithSigterm(p);
     }
 };
 

@@ -1,8 +1,8 @@
 // Prints the game's performance figures, medians of several runs:
 //   start-up to the first window, peak memory, CPU while a line waits (with
 //   and without music), CPU during the bus ride, click-to-next-line latency,
-//   what the day's log costs a dismissal, and continuing a day left at its
-//   last visit.
+//   what the day's log costs a dismissal, continuing a day left at its last
+//   visit; wake-ups with auto-forward on, the time to open the history of a day.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -16,7 +16,11 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "screen/backlog.h"
 #include "screen/destinations.h"
+#include "screen/line_pacer.h"
+#include "screen/message_loop.h"
+#include "screen/reader_comforts.h"
 #include "screen/form1.h"
 #include "app/player_files.h"
 #include "screen/message_window.h"
@@ -107,12 +111,72 @@ ChildRun RunAutoplay(const PlayThrough& layout, const QList<QByteArray>& args) {
 }
 
 // Peak memory over a whole play-through (the scripted player, short credits).
-void WholeGameMemory() {
+// Returns what the day showed.
+std::vector<Shown> WholeGameMemory() {
     PlayThrough layout;
     layout.shortCredits();
-    const ChildRun run = RunAutoplay(layout, {"--seed", "31", "--strategy", "meet=first,pray"});
+    const ChildRun run = RunAutoplay(layout, {"--seed", "31", "--strategy", "meet=first,pray", "--transcript",
+                                              (layout.programDir() + "/transcript.tsv").toLocal8Bit()});
     std::printf("peak memory over a whole game:      %.1f MB (%.0f s of play, exit %d)\n", run.rssMb, run.ms / 1000.0,
                 WEXITSTATUS(run.status));
+    return layout.records();
+
+// Timer events delivered anywhere in the program (each one is a wake-up).
+struct TimerCount : QObject {
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        n += e->type() == QEvent::Timer;
+        return false;
+    }
+};
+
+// Wake-ups while a line waits as long as slow auto-forward would leave it up:
+// dismissed by a click with every comfort off, or by auto-forward itself.
+void AutoForwardWakeUps() {
+    const QString line = QStringLiteral("「ねぇ、せっかくだから、もうちょっとだけ見ていこうよ。」");
+    const int ms = LinePacer::AutoDelayMs(AutoSpeed::Slow, line);
+    LinePacer& pacer = ReaderComforts::Of(form1()).Pacer();
+    int counts[2] = {};
+    double cpu[2] = {};
+    for (int autoOn = 0; autoOn < 2; ++autoOn) {
+        TimerCount count;
+        pacer.SetAutoSpeed(autoOn ? AutoSpeed::Slow : AutoSpeed::Off);
+        if (!autoOn) QTimer::singleShot(ms, [] { ClickWidget(form1().Label1); });
+        const double c0 = CpuSeconds();
+        qApp->installEventFilter(&count);
+        Say("宏子", line);
+        qApp->removeEventFilter(&count);
+        cpu[autoOn] = 100.0 * (CpuSeconds() - c0) / (ms / 1000.0);
+        counts[autoOn] = count.n;
+    }
+    pacer.SetAutoSpeed(AutoSpeed::Off);
+    std::printf("timer wake-ups while a line waits %.1f s: %d with every comfort off (its click's), %d with auto-forward\n",
+                ms / 1000.0, counts[0], counts[1]);
+    std::printf("CPU while it waits:                 %.2f %% / %.2f %% of one core\n", cpu[0], cpu[1]);
+}
+
+// From asking for the history to its first picture drawn, holding a whole day.
+void HistoryOpening(const std::vector<Shown>& day) {
+    Backlog& history = ReaderComforts::Of(form1()).History();
+    // The day once, then twenty times over: opening does not grow with the day.
+    for (int times : {1, 19}) {
+        for (int i = 0; i < times; ++i)
+            for (const Shown& s : day)
+                if (s.kind == "say" || s.kind == "narrate" || s.kind == "showline")
+                    history.Add({s.who, s.text, s.kind == "narrate"});
+        std::vector<double> ms;
+        for (int i = 0; i < 15; ++i) {
+            QElapsedTimer t;
+            t.start();
+            ReaderComforts::Of(form1()).OpenHistory();
+            history.repaint();
+            ms.push_back(double(t.nsecsElapsed()) / 1e6);
+            history.Close();
+            DoEvents();
+        }
+        std::printf("opening the history of %s: %.2f ms (%zu lines, median of 15)\n",
+                    times == 1 ? "a whole day" : "20 days   ", Median(ms), history.Entries().size());
+    }
 }
 
 // CPU share of one core while a line waits `seconds` for its click.
@@ -224,7 +288,7 @@ int main(int argc, char** argv) {
     QTemporaryDir playerHome;  // the player's own files of these runs stay out of the real home
     setenv("XDG_DATA_HOME", playerHome.filePath("data").toLocal8Bit().constData(), 1);
     StartupFigures(7);
-    WholeGameMemory();
+    const std::vector<Shown> day = WholeGameMemory();
 
     TestWorld world(TestWorld::RealAssets);
     gs().playerGender = 1;
@@ -234,6 +298,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 3; ++i) idleRuns.push_back(WaitingCpu(10.0));
     const double idle = Median(idleRuns);
     std::printf("CPU while a line waits 10 s (no music): %.2f %% of one core (median of 3)\n", idle);
+    AutoForwardWakeUps();
+    HistoryOpening(day);
     PlayMidi("philosophicalMatrix.mid");
     for (int i = 0; i < 3; ++i) musicRuns.push_back(WaitingCpu(10.0));
     const double withMusic = Median(musicRuns);
