@@ -120,6 +120,7 @@ std::vector<Shown> WholeGameMemory() {
     std::printf("peak memory over a whole game:      %.1f MB (%.0f s of play, exit %d)\n", run.rssMb, run.ms / 1000.0,
                 WEXITSTATUS(run.status));
     return layout.records();
+}
 
 // Timer events delivered anywhere in the program (each one is a wake-up).
 struct TimerCount : QObject {
