@@ -173,15 +173,20 @@ private slots:
         int released = 0;
         int releasedWhenDismissed = -1;
         bool swallowingAfter = false;
+        QString firstLine;
         QTimer keys_;
         connect(&keys_, &QTimer::timeout, [&] {
-            if (released < keys.size()) ReleaseKeyOnMainScreen(keys[released++]);
+            // Only while the first line still waits: on a busy machine the
+            // player may notice the second line later than this timer fires.
+            const bool firstStillUp = gs().waitingForClick != 0 && form1().Label1->Caption() == firstLine;
+            if (firstStillUp && released < keys.size()) ReleaseKeyOnMainScreen(keys[released++]);
         });
         Transcript t;
         ScriptedPlayer player;
         int lines = 0;
-        player.onLine = [&](const QString&, const QString&) {
+        player.onLine = [&](const QString&, const QString& text) {
             if (++lines == 1) {  // the first line: the keys act, the player waits
+                firstLine = text;
                 keys_.start(5);
                 return false;
             }
