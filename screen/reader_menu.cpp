@@ -4,15 +4,8 @@
 #include <QMenu>
 
 #include "screen/controls.h"
-
-#if __has_include("screen/window_size_menu.h")
 #include "screen/window_size_menu.h"
-#define TSUGEMI_HAS_WINDOW_SIZE_MENU 1
-#endif
-#if __has_include("sound/volume_menu.h")
 #include "sound/volume_menu.h"
-#define TSUGEMI_HAS_VOLUME_MENU 1
-#endif
 
 const char* const kAutoCaptions[4] = {"オフ", "ゆっくり", "ふつう", "はやい"};
 
@@ -25,7 +18,7 @@ const char* kMenuStyle =
     "QMenu::item:disabled { color: #9090A8; }"
     "QMenu::separator { height: 1px; background: #E8A0A8; margin: 3px 8px; }";
 
-[[maybe_unused]] void AddSubmenu(QMenu* menu, QMenu* sub) {
+void AddSubmenu(QMenu* menu, QMenu* sub) {
     sub->setFont(menu->font());
     menu->addMenu(sub);
 }
@@ -59,12 +52,8 @@ QMenu* MakeReaderMenu(QWidget* parent, const ReaderMenuChoices& c) {
     QObject::connect(skip, &QAction::triggered, menu, c.setSkipping);
 
     menu->addSeparator();
-#ifdef TSUGEMI_HAS_WINDOW_SIZE_MENU
     AddSubmenu(menu, WindowSizeMenu(menu));
-#endif
-#ifdef TSUGEMI_HAS_VOLUME_MENU
     AddSubmenu(menu, VolumeMenu(menu));
-#endif
     menu->addSeparator();
     QObject::connect(menu->addAction(QStringLiteral("ヘルプ")), &QAction::triggered, menu, c.help);
     return menu;
