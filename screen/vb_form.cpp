@@ -26,7 +26,13 @@ public:
     }
     void Around(const QRect& content) {
         setGeometry(parentWidget()->rect());
-        setMask(QRegion(rect()).subtracted(QRegion(content)));
+        const QRegion outside = QRegion(rect()).subtracted(QRegion(content));
+        // An empty mask would mean no mask at all: black over everything.
+        if (outside.isEmpty()) {
+            hide();
+            return;
+        }
+        setMask(outside);
         raise();
         show();
     }

@@ -200,6 +200,28 @@ private slots:
 
     // The menu: its five choices in Japanese, the current one checked, each
     // acting at once on the open windows and remembered for the next start.
+    // Full screen chosen on an earlier day: the main window is made in full
+    // screen and shows its first line before the screen's size has reached
+    // it, or on a screen the design fills exactly. No black covers the design.
+    void fullScreenFromTheStart_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("before the screen's size arrives") << QSize();
+        QTest::newRow("a screen the design fills exactly") << QSize(1042, 776);
+    }
+    void fullScreenFromTheStart() {
+        QFETCH(QSize, screen);
+        SetWindowScale(1.5);
+        ChooseFullScreen(true);
+        Form1 f;
+        f.Form_Load();
+        f.show();
+        if (screen.isValid()) f.resize(screen);
+        QVERIFY(f.FullScreen());
+        const QImage shot = f.grab().toImage();
+        const QPoint paper = f.ContentOrigin() + QPoint(3, TwipsToPx(1600, f.Scale()));
+        QCOMPARE(shot.pixelColor(paper), QColor(0xFE, 0xEF, 0xFC));
+    }
+
     void menuActsAtOnceAndIsRemembered() {
         SetWindowScale(1.0);
         Form1& f = form1();
