@@ -18,10 +18,7 @@ void ChooseDestination() {
     Record(QStringLiteral("choose"));
     WaitUntil([&g] { return g.currentPlace >= 0; });
     Record(QStringLiteral("chosen"), QString(), QString::number(g.currentPlace));
-    // Chosen with Enter, which presses a button on its way down: its release
-    // is still to come and belongs to the choice, even when another key (the
-    // one that opened the map, say) has used up the absorption already.
-    if (f.AbsorbableKeyHeld()) g.swallowKeyUp = kTrue;
+    if (f.AbsorbableKeyHeld()) ChoiceKeyStillDown();
 
     if (g.visitNo == 0) {
         PlanTheDay(g.currentPlace);
@@ -34,6 +31,15 @@ void ChooseDestination() {
         else
             f.Command1[j]->hide();
     }
+}
+
+// Chosen with Enter, which presses a button on its way down: its release is
+// still to come and belongs to the choice, even when another key (the one
+// that opened the map, say) has used up the absorption already. Which keys
+// are down is the desktop's to know, so the day's log keeps the answer.
+void ChoiceKeyStillDown() {
+    const StoryInput input(StoryInputKind::ChoiceKeyDown);
+    gs().swallowKeyUp = kTrue;
 }
 
 void Command1_Click(Integer index) {

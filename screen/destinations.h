@@ -7,6 +7,8 @@
 void ChooseDestination();
 void Command1_Click(Integer index);
 void cmdMap_Click();
+// The key that made the choice is still down: its release will be absorbed.
+void ChoiceKeyStillDown();
 void Timer2_Timer();
 // The bus drives across the scene picture, about 2.1 seconds.
 void RideBus();

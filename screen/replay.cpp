@@ -35,6 +35,7 @@ void Dispatch(const DayRecord& r) {
         case StoryInputKind::Map: cmdMap_Click(); break;
         case StoryInputKind::Bell: Image1_Click(); break;
         case StoryInputKind::Pray: Image1_DblClick(); break;
+        case StoryInputKind::ChoiceKeyDown: ChoiceKeyStillDown(); break;
     }
 }
 

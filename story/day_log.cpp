@@ -18,7 +18,7 @@ constexpr int kFormat = 1;
 // Where a new day's log grows until the day is under way.
 const char* const kNewDayLogName = "day.log.new";
 
-constexpr std::array<const char*, 6> kInputNames = {"click", "key", "choose", "map", "bell", "pray"};
+constexpr std::array<const char*, 7> kInputNames = {"click", "key", "choose", "map", "bell", "pray", "choice-key-down"};
 
 quint32 Crc32(const QByteArray& bytes) {
     static const std::array<quint32, 256> table = [] {

@@ -36,8 +36,10 @@ struct WaitPointNo {
 
 // The handlers that move the story: a click on the message window, a key
 // release, a destination button (its index), the map button, the shrine
-// bell's single click, the double click that makes the prayer.
-enum class StoryInputKind { Click, KeyUp, Choose, Map, Bell, Pray };
+// bell's single click, the double click that makes the prayer; and the key
+// that made a destination choice found still down when the choice is over
+// (its release belongs to the choice).
+enum class StoryInputKind { Click, KeyUp, Choose, Map, Bell, Pray, ChoiceKeyDown };
 
 struct DayRecord {
     enum Kind { Chapter, Clock, Input };

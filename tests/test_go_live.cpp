@@ -6,6 +6,7 @@
 
 #include "screen/destinations.h"
 #include "screen/form1.h"
+#include "screen/message_window.h"
 #include "screen/replay.h"
 #include "screen/transcript.h"
 #include "sound/vk_midi.h"
@@ -139,6 +140,58 @@ private slots:
                 ChooseDestination();
             },
             [](const DayRecord& r) { return r.kind == DayRecord::Input && r.input == StoryInputKind::Choose; });
+    }
+
+    // The map opened with Space, then a place picked with Enter: Enter's
+    // release after the choice is absorbed, also in the continued day, which
+    // goes live at the visit's first line, still waiting.
+    void aChoiceMadeWithKeys() {
+        const QString first = QStringLiteral("「着いたね。」"), second = QStringLiteral("「どこから見る？」");
+        BeginDay();
+        DayChapter("Prologue");
+        Form1& f = form1();
+        f.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QWindow* window = f.windowHandle();
+        QTimer::singleShot(0, [&f, window] {
+            f.cmdMap->setFocus();
+            QTest::keyClick(window, Qt::Key_Space);
+            f.Command1[3]->setFocus();
+            QTest::keyPress(window, Qt::Key_Return);
+        });
+        ChooseDestination();
+        f.setFocus();
+        const QList<Qt::Key> keys = {Qt::Key_Return, Qt::Key_N};  // absorbed, then the line goes
+        int released = 0;
+        QTimer pump;
+        connect(&pump, &QTimer::timeout, [&] {
+            if (released < keys.size()) QTest::keyRelease(window, keys[released++]);
+        });
+        pump.start(5);
+        Say("宏子", first);
+        pump.stop();
+        QCOMPARE(released, 2);
+
+        const LoggedDay left = LeftBefore([](const DayRecord& r) {
+            return r.kind == DayRecord::Input && r.input == StoryInputKind::KeyUp && r.arg == 'N';
+        });
+        QVERIFY(!left.records.empty());
+        f.Unload();
+        ResetGameState();
+        ContinueDay(left);
+        DayChapter("Prologue");
+        QStringList seen;
+        ScriptedPlayer player;
+        player.onLine = [&seen](const QString&, const QString& text) {
+            seen << text.section(QStringLiteral("\r\n"), 0, 0);  // without the ▼ below it
+            return true;
+        };
+        player.start();
+        form1().Show();
+        ChooseDestination();
+        Say("宏子", first);
+        Say("宏子", second);
+        QCOMPARE(seen, QStringList({first, second}));
     }
 };
 
