@@ -64,7 +64,7 @@ void Form3::Command4_Click() {
 void Form3::OfferToContinue() {
     if (Command4) return;
     Command4 = new VbButton(this, QStringLiteral("つづきから"));
-    Command4->setFont(DesignFont(9, false));
+    SetDesignFont(Command4, 9, false);
     SetGeometryTw(Command4, 3735, 5520, 1215, 375);
     setTabOrder(Command1, Command4);
     setTabOrder(Command4, Command2);

@@ -1,15 +1,12 @@
 #include "app/reader_settings.h"
 
-#include "app/settings_store.h"
+#include "app/stored_choices.h"
 
 namespace {
 const QString kAutoSpeed = QStringLiteral("AutoSpeed");
-}
+constexpr double kSpeeds[] = {0, 1, 2, 3};
+}  // namespace
 
-AutoSpeed AutoSpeedSetting() {
-    const QString v = GetSetting(kAutoSpeed).trimmed();
-    if (v.size() == 1 && v[0] >= QLatin1Char('0') && v[0] <= QLatin1Char('3')) return AutoSpeed(v[0].unicode() - '0');
-    return AutoSpeed::Off;
-}
+AutoSpeed AutoSpeedSetting() { return AutoSpeed(int(StoredChoice(kAutoSpeed, kSpeeds).value_or(0))); }
 
-void RememberAutoSpeed(AutoSpeed speed) { SaveSetting(kAutoSpeed, QString::number(int(speed))); }
+void RememberAutoSpeed(AutoSpeed speed) { SaveChoice(kAutoSpeed, int(speed)); }

@@ -1,5 +1,5 @@
 #pragma once
-// The reading comforts' remembered choices (window size, volume) beside
+// The reading comforts' remembered choices (auto-forward, window size, volume) beside
 // "Seibetsu" and "Namae". Each is a number from a short list; anything else
 // found in the settings (a typo, a value from another version) counts as no
 // choice at all, so the comfort starts at its default.

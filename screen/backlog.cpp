@@ -35,6 +35,7 @@ struct Backlog::Layout {
     int textWidth;
     int spacing;
     QFont textFont, nameFont, titleFont, hintFont;
+    double scale;  // of the main window
 };
 
 Backlog::Backlog(QWidget* mainScreen) : QWidget(mainScreen) {
@@ -52,18 +53,20 @@ void Backlog::Add(const BacklogEntry& entry) {
 
 Backlog::Layout Backlog::MakeLayout() const {
     Layout l;
-    const int margin = TwipsToPx(240);
-    l.header = QRect(margin, TwipsToPx(120), width() - 2 * margin, TwipsToPx(360));
-    l.list = QRect(margin, l.header.bottom() + TwipsToPx(120), width() - 2 * margin - TwipsToPx(180),
-                   height() - l.header.bottom() - TwipsToPx(120) - margin);
-    l.nameWidth = TwipsToPx(1335);
-    l.textLeft = l.list.left() + l.nameWidth + TwipsToPx(180);
+    l.scale = ControlScale(this);  // the main window's, also in full screen
+    const auto tw = [&l](int twips) { return TwipsToPx(twips, l.scale); };
+    const int margin = tw(240);
+    l.header = QRect(margin, tw(120), width() - 2 * margin, tw(360));
+    l.list = QRect(margin, l.header.bottom() + tw(120), width() - 2 * margin - tw(180),
+                   height() - l.header.bottom() - tw(120) - margin);
+    l.nameWidth = tw(1335);
+    l.textLeft = l.list.left() + l.nameWidth + tw(180);
     l.textWidth = std::max(1, l.list.right() - l.textLeft);
-    l.spacing = TwipsToPx(150);
-    l.textFont = DesignFont(11, false);
-    l.nameFont = DesignFont(9.75, true);
-    l.titleFont = DesignFont(12, true);
-    l.hintFont = DesignFont(9, false);
+    l.spacing = tw(150);
+    l.textFont = DesignFont(11, false, l.scale);
+    l.nameFont = DesignFont(9.75, true, l.scale);
+    l.titleFont = DesignFont(12, true, l.scale);
+    l.hintFont = DesignFont(9, false, l.scale);
     return l;
 }
 
@@ -172,7 +175,7 @@ void Backlog::paintEvent(QPaintEvent*) {
     p.setPen(kHint);
     p.drawText(l.header, Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("ホイール・↑↓で読みかえす　ホイール↓・Esc・右クリックで戻る"));
-    p.drawLine(l.header.left(), l.header.bottom() + TwipsToPx(60), l.header.right(), l.header.bottom() + TwipsToPx(60));
+    p.drawLine(l.header.left(), l.header.bottom() + TwipsToPx(60, l.scale), l.header.right(), l.header.bottom() + TwipsToPx(60, l.scale));
 
     if (entries_.empty()) {
         p.setFont(l.textFont);
@@ -180,7 +183,7 @@ void Backlog::paintEvent(QPaintEvent*) {
         return;
     }
     p.save();
-    p.setClipRect(l.list.adjusted(0, 0, TwipsToPx(180), 0));
+    p.setClipRect(l.list.adjusted(0, 0, TwipsToPx(180, l.scale), 0));
     int y = l.list.bottom() + 1;
     for (int i = bottom_; i >= 0 && y > l.list.top(); --i) {
         const BacklogEntry& e = entries_[size_t(i)];
@@ -189,8 +192,8 @@ void Backlog::paintEvent(QPaintEvent*) {
         y -= h;
         const QRect textRect(l.textLeft, y, l.textWidth, h);
         if (e.narration) {
-            p.setPen(QPen(kRule, std::max(1, TwipsToPx(30))));
-            p.drawLine(l.textLeft - TwipsToPx(90), y + 2, l.textLeft - TwipsToPx(90), y + h - 2);
+            p.setPen(QPen(kRule, std::max(1, TwipsToPx(30, l.scale))));
+            p.drawLine(l.textLeft - TwipsToPx(90, l.scale), y + 2, l.textLeft - TwipsToPx(90, l.scale), y + h - 2);
             p.setPen(kNarration);
         } else {
             p.setFont(l.nameFont);
@@ -206,9 +209,9 @@ void Backlog::paintEvent(QPaintEvent*) {
 
     // Where the lines on screen stand in the whole day.
     const int n = int(entries_.size());
-    const QRect track(l.list.right() + TwipsToPx(120), l.list.top(), std::max(2, TwipsToPx(45)), l.list.height());
+    const QRect track(l.list.right() + TwipsToPx(120, l.scale), l.list.top(), std::max(2, TwipsToPx(45, l.scale)), l.list.height());
     const int shown = std::min(n, LinesAbove(bottom_, l));
-    const int thumb = std::max(TwipsToPx(240), track.height() * shown / n);
+    const int thumb = std::max(TwipsToPx(240, l.scale), track.height() * shown / n);
     const int top = track.top() + (track.height() - thumb) * std::max(0, bottom_ + 1 - shown) / std::max(1, n - shown);
     p.fillRect(track, QColor(255, 255, 255, 40));
     p.fillRect(QRect(track.left(), top, track.width(), thumb), kHint);

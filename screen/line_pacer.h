@@ -51,8 +51,6 @@ public:
     bool Skipping() const { return skipping_; }
     void SetSkipHeld(bool held);
     void SetPaused(bool paused);
-    // A timer is set for the line that waits (for tests and figures).
-    bool Armed() const { return timer_.isActive(); }
 
 signals:
     void SkippingChanged(bool on);

@@ -7,9 +7,10 @@
 #include "screen/window_size_menu.h"
 #include "sound/volume_menu.h"
 
+namespace {
+// The captions of the auto-forward submenu, Off first.
 const char* const kAutoCaptions[4] = {"オフ", "ゆっくり", "ふつう", "はやい"};
 
-namespace {
 // The game's colours: navy text on warm paper, a pink highlight.
 const char* kMenuStyle =
     "QMenu { background: #FFF8F0; color: #000080; border: 1px solid #B03A48; padding: 3px; }"
@@ -28,7 +29,7 @@ QMenu* MakeReaderMenu(QWidget* parent, const ReaderMenuChoices& c) {
     auto* menu = new QMenu(parent);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setAttribute(Qt::WA_NoMouseReplay);  // the click that closes it is not also a click on the window
-    menu->setFont(DesignFont(10.5, false));
+    menu->setFont(DesignFont(10.5, false, ControlScale(parent)));
     menu->setStyleSheet(QString::fromLatin1(kMenuStyle));
 
     QObject::connect(menu->addAction(QStringLiteral("履歴")), &QAction::triggered, menu, c.history);

@@ -22,5 +22,3 @@ struct ReaderMenuChoices {
 // once closed. Not yet shown.
 QMenu* MakeReaderMenu(QWidget* parent, const ReaderMenuChoices& choices);
 
-// The captions of the auto-forward submenu, Off first.
-extern const char* const kAutoCaptions[4];
