@@ -15,6 +15,7 @@
 #include "app/settings_store.h"
 #include "credits/form4_staff_roll.h"
 #include "credits/form5_end_card.h"
+#include "screen/backlog.h"
 #include "screen/form1.h"
 #include "screen/message_window.h"
 #include "screen/scene.h"
@@ -323,6 +324,40 @@ private slots:
         QFETCH(int, availableHeight);
         QFETCH(double, scale);
         QCOMPARE(DefaultWindowScale(availableHeight), scale);
+    }
+
+    // The history is drawn at the window's size: at 2x it is the 1x picture
+    // twice as large (margins, columns and letters alike), not 1x margins
+    // around large letters.
+    void historyGrowsWithTheWindow() {
+        auto shot = [](double scale) {
+            SetWindowScale(scale);
+            auto form = MakeWindow("main");
+            Backlog history(form.get());
+            history.Add({"美穂", "「もしもし？私、美穂。ねぇ、明日、暇？」", false});
+            history.Add({"", "しばらく時間が経って…", true});
+            history.Add({"宏子", "「うん。…でも美穂、なんでそんなにはしゃいでるの？」", false});
+            history.Open();
+            return history.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage one = shot(1.0);
+        const QImage two = shot(2.0);
+        if (const QString dir = qEnvironmentVariable("TSUGEMI_SCREENSHOT_DIR"); !dir.isEmpty()) two.save(dir + "/x2_history.png");
+        QCOMPARE(two.size(), one.size() * 2);
+        // Seen from afar (an eighth of the size), where letters are grey blots
+        // and only where things stand counts.
+        const QSize far = one.size() / 8;
+        const QImage a = one.scaled(far, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage b = two.scaled(far, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        qint64 difference = 0;
+        for (int y = 0; y < far.height(); ++y)
+            for (int x = 0; x < far.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                difference += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            }
+        const double perPixel = double(difference) / (far.width() * far.height());
+        qInfo("mean difference per pixel: %.2f", perPixel);
+        QVERIFY2(perPixel < 10.0, qPrintable(QString::number(perPixel)));
     }
 
     // For the eyes: TSUGEMI_SCREENSHOT_DIR=dir saves every window at x2 and
