@@ -1,7 +1,6 @@
 #include "album/album_viewer.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -9,8 +8,9 @@ namespace {
 constexpr int kMountPx = 10;  // the white border round the picture
 }
 
-AlbumViewer::AlbumViewer(QWidget* page) : QWidget(page) {
+AlbumViewer::AlbumViewer(QWidget* page) : VbClickable(page) {
     setFocusPolicy(Qt::StrongFocus);
+    connect(this, &VbClickable::Click, this, &AlbumViewer::Close);
     Image1 = new VbImage(this);
     Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
     Label1 = new VbLabel(this);
@@ -52,10 +52,6 @@ void AlbumViewer::paintEvent(QPaintEvent*) {
     const QRect mount = Image1->geometry().adjusted(-m, -m, m, m);
     p.fillRect(mount.translated(Scaled(3), Scaled(4)), QColor(0, 0, 0, 90));  // a soft shadow
     p.fillRect(mount, QColor(0xFF, 0xFD, 0xF6));
-}
-
-void AlbumViewer::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) Close();
 }
 
 void AlbumViewer::keyReleaseEvent(QKeyEvent* e) {

@@ -1,12 +1,12 @@
 #pragma once
 // One print of the album at full size, laid over the album page: the page
 // darkens behind it, the picture sits on a white mount with its caption
-// below. A click anywhere or a key puts it away again.
-#include <QWidget>
-
+// below. A click anywhere or a key puts it away again; the rest of the double
+// click that opened it does not.
+#include "screen/clickable.h"
 #include "screen/controls.h"
 
-class AlbumViewer : public QWidget {
+class AlbumViewer : public VbClickable {
     Q_OBJECT
 public:
     explicit AlbumViewer(QWidget* page);
@@ -17,7 +17,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
     void keyReleaseEvent(QKeyEvent*) override;
 
 private:

@@ -231,6 +231,16 @@ private slots:
         if (!shots.isEmpty()) f.grab().save(shots + "/album-print.png");
         ClickWidget(f.Picture1);
         QVERIFY(!f.Picture1->isVisible());
+        // A double click on a print: its first click opens it, and the rest of
+        // it (the double-click and its release) lands on the opened print and
+        // does not put it away.
+        ClickWidget(f.Image1[kg302]);
+        const QPoint middle = f.Picture1->rect().center();
+        QTest::mouseEvent(QTest::MouseDClick, f.Picture1, Qt::LeftButton, {}, middle);
+        QTest::mouseRelease(f.Picture1, Qt::LeftButton, {}, middle);
+        QVERIFY(f.Picture1->isVisible());
+        ClickWidget(f.Picture1);
+        QVERIFY(!f.Picture1->isVisible());
         ClickWidget(f.Image1[order.indexOf("KA002")]);
         QVERIFY(!f.Picture1->isVisible());
     }
