@@ -128,9 +128,10 @@ void NoteInAlbum(const std::function<void(AlbumRecord&)>& add) {
     add(known);
     if (known == n.onDisk || !n.writable) return;
     AlbumRecord album = ReadAlbum();
+    const AlbumRecord before = album;
     add(album);
     // The write says why it failed; trying again at every picture would only repeat it.
-    n.writable = WritePlayerFile(kFileName, AlbumText(album));
+    if (album != before) n.writable = WritePlayerFile(kFileName, AlbumText(album));
     n.onDisk = album;
 }
 

@@ -119,7 +119,10 @@ bool PlayerAppendFile::Sync() { return fd_ >= 0 && ::fdatasync(fd_) == 0; }
 bool PlayerAppendFile::RenameTo(const QString& name) {
     if (fd_ < 0) return false;
     const QString target = PlayerFilePath(name);
-    Sync();
+    if (!Sync()) {
+        Warn(QStringLiteral("could not keep %1 on the disk, so it keeps its name: %2").arg(path_, SystemReason()));
+        return false;
+    }
     if (::rename(QFile::encodeName(path_).constData(), QFile::encodeName(target).constData()) != 0) {
         Warn(QStringLiteral("could not rename %1 to %2: %3").arg(path_, target, SystemReason()));
         return false;

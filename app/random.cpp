@@ -4,11 +4,12 @@
 #include <random>
 
 namespace {
+constexpr std::uint64_t kFirstSeed = 0x7A5u;  // until Randomize is called
 std::mt19937_64& Engine() {
-    static std::mt19937_64 engine(0x7A5u);
+    static std::mt19937_64 engine(kFirstSeed);
     return engine;
 }
-std::uint64_t lastSeed = 0x7A5u;
+std::uint64_t lastSeed = kFirstSeed;
 }  // namespace
 
 void Randomize() {

@@ -41,13 +41,6 @@ bool IsControl(const QWidget* w, const QWidget* window) {
     return parent == window || dynamic_cast<const VbPicturePanel*>(parent);
 }
 
-void ApplyFontPoints(QWidget* w, double points) {
-    QFont f = w->font();
-    f.setPixelSize(PointsToPx(points, ControlScale(w)));
-    w->setFont(f);
-    w->setProperty(kPoints, points);
-    w->update();
-}
 }  // namespace
 
 double ControlScale(const QWidget* w) {
@@ -68,7 +61,13 @@ void SetDesignFont(QWidget* w, double points, bool bold) {
     w->setProperty(kPoints, points);
 }
 
-void SetFontSizePt(QWidget* w, double points) { ApplyFontPoints(w, points); }
+void SetFontSizePt(QWidget* w, double points) {
+    QFont f = w->font();
+    f.setPixelSize(PointsToPx(points, ControlScale(w)));
+    w->setFont(f);
+    w->setProperty(kPoints, points);
+    w->update();
+}
 
 double FontSizePt(const QWidget* w) {
     const QVariant v = w->property(kPoints);
@@ -114,7 +113,7 @@ void PlaceControlsByTwips(QWidget* window) {
         else if (IsControl(w, window))
             SetGeometryTw(w, LeftTw(w), TopTw(w), WidthTw(w), HeightTw(w));
         const QVariant points = w->property(kPoints);
-        if (points.isValid()) ApplyFontPoints(w, points.toDouble());
+        if (points.isValid()) SetFontSizePt(w, points.toDouble());
     }
 }
 

@@ -44,7 +44,7 @@ Form1::Form1() {
     setWindowTitle(QStringLiteral("トワリコ"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    SetClientSizeTw(7815, 5820);
+    SetClientSizeTw(kWidthTw, kHeightTw);
     SetBackColor(QColor(0xFE, 0xEF, 0xFC));
 
     // Created back to front: a later sibling lies in front of an earlier one.

@@ -11,6 +11,9 @@ class Form1 : public VbForm {
     Q_OBJECT
 public:
     Form1();
+    // The client area as designed.
+    static constexpr int kWidthTw = 7815;
+    static constexpr int kHeightTw = 5820;
 
     VbImage* Image1;                   // the scene picture
     VbPicturePanel* Picture1;          // the map, over the scene picture

@@ -55,4 +55,3 @@ QString WriteTranscriptTo(const QString& path) {
 }
 
 TranscriptSink CurrentTranscriptSink() { return Sink(); }
-

@@ -5,14 +5,14 @@
 
 #include "app/stored_choices.h"
 #include "screen/form1.h"
+#include "screen/twips.h"
 #include "screen/vb_form.h"
 
 namespace {
 const QString kScaleKey = QStringLiteral("WindowScale");
 const QString kFullScreenKey = QStringLiteral("WindowFullScreen");
 
-// The main window's client area at the designed size, and room for a title bar and borders.
-constexpr int kMainWindowHeightPx = 388;
+// Room for a title bar and borders around the main window.
 constexpr int kFrameAllowancePx = 40;
 
 bool fullScreen = false;
@@ -25,7 +25,7 @@ void ApplyFullScreen() {
 double DefaultWindowScale(int availableHeightPx) {
     double best = kWindowScales.front();
     for (double s : kWindowScales)
-        if ((kMainWindowHeightPx * s + kFrameAllowancePx) * 3 <= availableHeightPx * 2.0) best = s;
+        if ((TwipsToPx(Form1::kHeightTw, s) + kFrameAllowancePx) * 3 <= availableHeightPx * 2.0) best = s;
     return best;
 }
 

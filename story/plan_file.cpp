@@ -72,7 +72,8 @@ void WritePlanFile() {
         return;
     }
     const QByteArray bytes = toCp932(PlanText());
-    // A continued day replays its first choice: the first run wrote the plan then.
+    // A continued day replays its first choice: the first run wrote the plan
+    // then. The text is still made, for its clock reading comes from the log.
     if (Replaying()) return;
     if (toCp932.hasError()) {
         Warn(QStringLiteral("could not write the day's plan to %1: it holds characters that code page 932 lacks")

@@ -53,6 +53,7 @@ QString PlayThrough::playerFile(const QString& name) const { return dir_.filePat
 void PlayThrough::start(const QStringList& args, const QMap<QString, QString>& env) {
     ++runs_;
     sinceSignal_.invalidate();
+    msFromSignalToEnd = -1;
     process_ = std::make_unique<QProcess>();
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     e.insert("QT_QPA_PLATFORM", "offscreen");
@@ -73,7 +74,7 @@ bool PlayThrough::waitFor(const std::function<bool(const std::vector<Shown>&)>& 
     clock.start();
     while (clock.elapsed() < timeoutMs) {
         if (done(records())) return true;
-        if (process_->waitForFinished(5)) return false;
+        if (process_->state() == QProcess::NotRunning || process_->waitForFinished(20)) return false;
     }
     return false;
 }
