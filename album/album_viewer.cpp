@@ -2,7 +2,8 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <cmath>
+
+#include "screen/twips.h"
 
 namespace {
 constexpr int kMountPx = 10;  // the white border round the picture
@@ -38,7 +39,7 @@ void AlbumViewer::Open(const QString& name, const QImage& picture, const QString
     setFocus();
 }
 
-int AlbumViewer::Scaled(int px) const { return int(std::lround(px * ControlScale(this))); }
+int AlbumViewer::Scaled(int px) const { return DesignPxToPx(px, ControlScale(this)); }
 
 void AlbumViewer::Close() {
     hide();

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "album/album_viewer.h"
+#include "app/form2_setup.h"
 #include "screen/scene.h"
 #include "screen/twips.h"
 #include "story/game_state.h"
@@ -32,8 +33,6 @@ constexpr int kPageWidth = 10 * kPitch - (kPitch - kPrint) + 3 * kGroupGap;
 const QColor kPage(0xFE, 0xEF, 0xFC);
 const QColor kInk(0x00, 0x00, 0x80);
 const QColor kTag(0xFF, 0xFF, 0xC0);
-const QColor kRoleColour[2] = {QColor(192, 255, 255), QColor(248, 171, 224)};  // as on the setup dialog
-const char* const kRoleWords[2] = {"おとこのこ", "おんなのこ"};
 
 // A print: the picture scaled down with care on a white mount in a thin
 // frame, drawn for the window's size.
@@ -200,7 +199,7 @@ void Form6::ShowAlbum(const AlbumRecord& album) {
     Label3->SetCaption(QStringLiteral("見た絵　%1 / %2").arg(seenCount).arg(kAlbumPictureCount));
     for (int r = 0; r < 5; ++r)
         for (int role = 0; role < 2; ++role)
-            Light(Label4[r][role], album.fortunes[r][role], kRoleColour[role], QString::fromUtf8(kRoleWords[role]), false);
+            Light(Label4[r][role], album.fortunes[r][role], RoleColour(role), RoleWords(role), false);
     const QColor kind(0xFF, 0xE0, 0xC0);
     Light(Label5[0], album.reunions[kLuckyReunion], kind, QStringLiteral("ラッキー"), true);
     Light(Label5[1], album.reunions[kUnluckyReunion], kind, QStringLiteral("アンラッキー"), true);

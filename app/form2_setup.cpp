@@ -1,10 +1,10 @@
 #include "app/form2_setup.h"
 
-#include <cmath>
 #include <limits>
 
 #include "app/program_end.h"
 #include "app/settings_store.h"
+#include "screen/twips.h"
 #include "sound/vk_midi.h"
 #include "story/game_state.h"
 
@@ -20,11 +20,9 @@ VbLabel* MakeLabel(QWidget* parent, const QString& text, int l, int t, int w, in
     return label;
 }
 
-QColor OptionBack(int index) { return index == 0 ? QColor(192, 255, 255) : QColor(248, 171, 224); }
-
 // A small mark leaves the whole word room in the narrow button, at every window size.
 QString OptionStyle(const QColor& back, double scale) {
-    auto px = [scale](int designPx) { return int(std::lround(designPx * scale)); };
+    auto px = [scale](int designPx) { return DesignPxToPx(designPx, scale); };
     return QStringLiteral("QRadioButton { spacing: %2px; padding-left: %3px; background-color: %1; }"
                           "QRadioButton::indicator { width: %4px; height: %4px; }")
         .arg(back.name())
@@ -33,6 +31,9 @@ QString OptionStyle(const QColor& back, double scale) {
         .arg(px(11));
 }
 }  // namespace
+
+QColor RoleColour(int index) { return index == 0 ? QColor(192, 255, 255) : QColor(248, 171, 224); }
+QString RoleWords(int index) { return index == 0 ? QStringLiteral("おとこのこ") : QStringLiteral("おんなのこ"); }
 
 Form2::Form2() {
     setWindowTitle(QStringLiteral("トワリコ(ゲーム設定)"));
@@ -48,14 +49,13 @@ Form2::Form2() {
     new VbLine(this, 0, 480, 4680, 480);
     Label2 = MakeLabel(this, QStringLiteral("あなたは…"), 120, 645, 1215, 300, systemFace);
 
-    const char* optionText[2] = {"おとこのこ", "おんなのこ"};
     for (int i = 0; i < 2; ++i) {
-        Option1[i] = new QRadioButton(QString::fromUtf8(optionText[i]), this);
+        Option1[i] = new QRadioButton(RoleWords(i), this);
         SetDesignFont(Option1[i], 12, false);
         Option1[i]->setAutoFillBackground(true);
-        Option1[i]->setStyleSheet(OptionStyle(OptionBack(i), Scale()));
+        Option1[i]->setStyleSheet(OptionStyle(RoleColour(i), Scale()));
         QPalette p = Option1[i]->palette();
-        p.setColor(QPalette::Window, OptionBack(i));
+        p.setColor(QPalette::Window, RoleColour(i));
         p.setColor(QPalette::WindowText, Qt::black);
         Option1[i]->setPalette(p);
         SetGeometryTw(Option1[i], 1560 + 1560 * i, 600, 1455, 375);
@@ -91,7 +91,7 @@ Form2::Form2() {
 }
 
 void Form2::ScaleChanged() {
-    for (int i = 0; i < 2; ++i) Option1[i]->setStyleSheet(OptionStyle(OptionBack(i), Scale()));
+    for (int i = 0; i < 2; ++i) Option1[i]->setStyleSheet(OptionStyle(RoleColour(i), Scale()));
 }
 
 void Form2::Form_Load() {

@@ -1,7 +1,6 @@
 #include "app/help_window.h"
 
 #include <QFileInfo>
-#include <cmath>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextBrowser>
@@ -9,6 +8,7 @@
 
 #include "app/asset_files.h"
 #include "screen/controls.h"
+#include "screen/twips.h"
 
 namespace {
 // The manual as large as the game's windows: its sizes in pixels are taken
@@ -25,7 +25,7 @@ public:
         qsizetype done = 0;
         for (const QRegularExpressionMatch& m : pixels.globalMatch(html)) {
             scaled += html.mid(done, m.capturedStart() - done);
-            scaled += QStringLiteral("%1px").arg(std::lround(m.captured(1).toInt() * WindowScale()));
+            scaled += QStringLiteral("%1px").arg(DesignPxToPx(m.captured(1).toInt(), WindowScale()));
             done = m.capturedEnd();
         }
         return scaled + html.mid(done);
@@ -44,7 +44,7 @@ QWidget* OpenHelpWindow() {
     help->setOpenLinks(true);  // links inside the manual only
     help->setFont(DesignFont(11, false));
     help->setSource(QUrl::fromLocalFile(path));
-    QSize size(int(std::lround(560 * WindowScale())), int(std::lround(640 * WindowScale())));
+    QSize size(DesignPxToPx(560, WindowScale()), DesignPxToPx(640, WindowScale()));
     if (const QScreen* screen = help->screen()) size = size.boundedTo(screen->availableGeometry().size());
     help->resize(size);
     help->show();

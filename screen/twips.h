@@ -12,6 +12,8 @@ inline int TwipsToPx(double twips, double scale = 1.0) {
     return static_cast<int>(std::lround(twips * scale / kTwipsPerPixel));
 }
 inline int PxToTwips(int px) { return px * kTwipsPerPixel; }
+// A length drawn in pixels of the design, at a window size.
+inline int DesignPxToPx(double px, double scale) { return static_cast<int>(std::lround(px * scale)); }
 inline int PxToTwips(int px, double scale) {
     return static_cast<int>(std::lround(px * double(kTwipsPerPixel) / scale));
 }
