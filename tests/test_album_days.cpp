@@ -22,7 +22,7 @@ struct Day {
     std::unique_ptr<PlayThrough> play;
 };
 
-QString AlbumFile(const PlayThrough& p) { return p.programDir() + "/data/Velkora/Tsugemi/album"; }
+QString AlbumFile(const PlayThrough& p) { return p.playerFile("album"); }
 
 // Two earlier days: played as the boy, with the god and a 大吉.
 AlbumRecord EarlierDays() {

@@ -413,7 +413,7 @@ private slots:
         QCOMPARE(game.exitCode, 0);
         QSet<QString> distinct;
         for (const Shown& s : shown) distinct.insert(Key(s.who, s.text));
-        QFile f(game.programDir() + "/data/Velkora/Tsugemi/" + ReadLines::kFileName);
+        QFile f(game.playerFile(ReadLines::kFileName));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.size(), qint64(21 + 4 + distinct.size() * 8 + 8));
     }
