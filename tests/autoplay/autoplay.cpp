@@ -78,8 +78,10 @@ void RecordDayAtTheStation() {
 
 int main(int argc, char** argv) {
     ProcessClock().start();
+    // The command line as given: on an X server Qt would take "--name" for itself.
+    QStringList args;
+    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
     QApplication app(argc, argv);
-    QStringList args = QApplication::arguments();
     const int role = TakeOption(args, "--role", "1").toInt();
     const QString name = TakeOption(args, "--name", "");
     DayStrategy strategy = DayStrategy::Parse(TakeOption(args, "--strategy", ""));
