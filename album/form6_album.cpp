@@ -4,10 +4,10 @@
 #include <QPainter>
 
 #include "album/album_viewer.h"
-#include "app/form2_setup.h"
+#include "screen/roles.h"
 #include "screen/scene.h"
-#include "screen/twips.h"
 #include "story/game_state.h"
+#include "window/twips.h"
 
 namespace {
 Form6* theForm = nullptr;
