@@ -168,6 +168,7 @@ private slots:
         });
         ChooseDestination();
         QCOMPARE(int(gs().currentPlace), 4);
+        f.cmdMap->hide();  // as the loop does before the visit
         f.setFocus();
         QVERIFY(!ActOnFocus(ReaderAction::FocusNext, &f));  // nothing left to move to
         QVERIFY(!ActOnFocus(ReaderAction::Back, &f));

@@ -249,7 +249,7 @@ try:
             print("  ", a.getRoleName(), repr(a.name), repr(a.description), a.getState().contains(pyatspi.STATE_SHOWING))
     check(message is not None and name_tag is not None and len(phone) == 2 and len(scene) == 1,
           "the message window, the name tag, the phone's two lines and the scene picture are there")
-    check(not [p for p in descendants(main, pyatspi.ROLE_IMAGE) if p.name != "場面の絵"],
+    check(sorted(p.name for p in descendants(main, pyatspi.ROLE_IMAGE)) == ["ツゲミMAP", "場面の絵"],
           "the badge, the papers, the map's markers and the bus are left out as decoration")
     check(re.fullmatch(r"\d\d/\d{1,2}/\d{1,2}", text_of(phone[0]) or "") is not None, "the phone shows the date: %s" % text_of(phone[0]))
 
