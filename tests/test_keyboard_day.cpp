@@ -67,6 +67,9 @@ class TestKeyboardDay : public QObject {
         QElapsedTimer clock;
         clock.start();
         while (!window.isEmpty() && desktop->activeWindow() != window && clock.elapsed() < 10000) QTest::qWait(50);
+        if (desktop->activeWindow() != window)
+            qWarning("%s: window %s, the keyboard is with %s", qPrintable(titlePattern), qPrintable(window),
+                     qPrintable(desktop->activeWindow()));
         return !window.isEmpty() && desktop->activeWindow() == window;
     }
 
@@ -129,7 +132,7 @@ private slots:
                 QCOMPARE(LinesShown(p.records()), lines);  // B dismissed nothing
                 Key("p");  // the prayer: three rings, as a double click makes them, and its two lines
                 QVERIFY(WaitFor(p, [lines](const std::vector<Shown>& r) { return LinesShown(r) > lines; }, 5000));
-                prayedAt = chosen;
+                prayedAt = chosen - 1;  // the visit it came at
                 continue;
             }
             QElapsedTimer sinceKey;
