@@ -17,7 +17,7 @@ Form3::Form3() {
 
     Image1 = new VbImage(this);
     SetGeometryTw(Image1, 0, 0, 6000, 6000);
-    Image1->SetPicture(DesignPicture(QStringLiteral("title.jpg")));
+    Image1->SetPicture(DesignPicture(QStringLiteral("title.jpg")), LargeDesignFile(QStringLiteral("title.jpg")));
     Image1->SetPictureName(QStringLiteral("title"));
 
     Command1 = new VbButton(this, QStringLiteral("Start"));

@@ -3,6 +3,7 @@
 
 #include "screen/form1.h"
 #include "screen/message_window.h"
+#include "screen/picture_file.h"
 #include "screen/replay.h"
 #include "screen/scene.h"
 #include "screen/transcript.h"
@@ -14,7 +15,7 @@ void ShowPicture(const QString& name) {
     } else {
         const QImage image = LoadPictureFile(name);
         Form1& f = form1();
-        f.Image1->SetPicture(QPixmap::fromImage(image));
+        f.Image1->SetPicture(QPixmap::fromImage(image), LargePictureFile(name));
         f.Image1->SetPictureName(name);
     }
     Record(QStringLiteral("picture"), QString(), name);
@@ -23,7 +24,8 @@ void ShowPicture(const QString& name) {
 void ShowHeldPicture() {
     if (!Form1Exists()) return;
     VbImage* picture = form1().Image1;
-    if (!picture->PictureName().isEmpty()) picture->SetPicture(QPixmap::fromImage(LoadPictureFile(picture->PictureName())));
+    const QString name = picture->PictureName();
+    if (!name.isEmpty()) picture->SetPicture(QPixmap::fromImage(LoadPictureFile(name)), LargePictureFile(name));
 }
 
 // The place a little later; at a shrine, before praying and without Miho's

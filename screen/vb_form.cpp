@@ -74,8 +74,8 @@ void VbForm::SetBackColor(const QColor& c) {
     update();
 }
 
-void VbForm::SetPicture(const QPixmap& p) {
-    picture_ = p;
+void VbForm::SetPicture(const QPixmap& p, const QString& largeFile) {
+    picture_.Set(p, largeFile);
     update();
 }
 
@@ -163,7 +163,7 @@ bool VbForm::eventFilter(QObject* watched, QEvent* event) {
 void VbForm::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), backColor_);
-    if (!picture_.isNull()) DrawNaturalSize(p, origin_, picture_, scale_);
+    if (!picture_.Picture().isNull()) DrawNaturalSize(p, origin_, picture_, scale_);
 }
 
 void VbForm::PlaceContents(double scale, QPoint origin) {

@@ -30,7 +30,7 @@ for dep in timgm6mb-soundfont fonts-ipafont-gothic libqt6widgets6 libsdl2-mixer-
 done
 root="$tmp/root"
 dpkg-deb -x "$deb" "$root"
-echo "$deb: $(dpkg-deb -f "$deb" Version), $(find "$root" -type f | wc -l) files"
+echo "$deb: $(dpkg-deb -f "$deb" Version), $(find "$root" -type f | wc -l) files, $(dpkg-deb -f "$deb" Installed-Size) KiB installed"
 
 step "every file of the game, as built"
 data="$root/usr/share/games/tsugemi"
@@ -38,7 +38,8 @@ data="$root/usr/share/games/tsugemi"
 file "$root/usr/games/tsugemi" | grep -q ", stripped" || fail "the program is not stripped"
 [ "$(ls "$data"/K*.dat | wc -l)" -eq 62 ] || fail "not 62 scene pictures"
 [ "$(ls "$data"/*.mid | wc -l)" -eq 6 ] || fail "not 6 pieces of music"
-(cd "$build/assets" && ls K*.dat *.mid TSUGEMI1.WAV Tsugemihlp.html design/*) | while read -r f; do
+[ "$(ls "$data"/large/K*.dat | wc -l)" -eq 62 ] || fail "not 62 large scene pictures"
+(cd "$build/assets" && ls K*.dat *.mid TSUGEMI1.WAV Tsugemihlp.html design/* large/K*.dat large/design/*) | while read -r f; do
     cmp -s "$build/assets/$f" "$data/$f" || fail "$f is missing or differs in the package"
 done
 bad=$(find "$root" -type d ! -perm 755 -o -type f ! -perm 644 ! -path "*/usr/games/tsugemi")
