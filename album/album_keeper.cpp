@@ -2,7 +2,7 @@
 
 #include "album/album_pictures.h"
 #include "album/album_record.h"
-#include "screen/transcript.h"
+#include "record/transcript.h"
 #include "story/game_state.h"
 
 void KeepAlbum() {

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "album/album_pictures.h"
-#include "app/player_files.h"
+#include "platform/player_files.h"
 
 namespace {
 const QString kFileName = QStringLiteral("album");

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "screen/twips.h"
+#include "window/twips.h"
 
 namespace {
 constexpr int kMountPx = 10;  // the white border round the picture

@@ -3,8 +3,8 @@
 // darkens behind it, the picture sits on a white mount with its caption
 // below. A click anywhere or a key puts it away again; the rest of the double
 // click that opened it does not.
-#include "screen/clickable.h"
-#include "screen/controls.h"
+#include "window/clickable.h"
+#include "window/controls.h"
 
 class AlbumViewer : public VbClickable {
     Q_OBJECT

@@ -4,12 +4,11 @@
 #include <QPainter>
 
 #include "album/album_viewer.h"
-#include "app/form2_setup.h"
-#include "screen/large_pictures.h"
-#include "screen/picture_file.h"
+#include "screen/roles.h"
 #include "screen/scene.h"
-#include "screen/twips.h"
 #include "story/game_state.h"
+#include "window/large_pictures.h"
+#include "window/twips.h"
 
 namespace {
 Form6* theForm = nullptr;

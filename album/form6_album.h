@@ -9,8 +9,8 @@
 
 #include "album/album_pictures.h"
 #include "album/album_record.h"
-#include "screen/controls.h"
-#include "screen/vb_form.h"
+#include "window/controls.h"
+#include "window/vb_form.h"
 
 class AlbumViewer;
 

@@ -2,11 +2,12 @@
 
 #include <limits>
 
-#include "app/program_end.h"
-#include "app/settings_store.h"
-#include "screen/twips.h"
+#include "platform/program_end.h"
+#include "platform/settings_store.h"
+#include "screen/roles.h"
 #include "sound/vk_midi.h"
 #include "story/game_state.h"
+#include "window/twips.h"
 
 namespace {
 const QString kDefaultName = QStringLiteral("明博");
@@ -31,9 +32,6 @@ QString OptionStyle(const QColor& back, double scale) {
         .arg(px(11));
 }
 }  // namespace
-
-QColor RoleColour(int index) { return index == 0 ? QColor(192, 255, 255) : QColor(248, 171, 224); }
-QString RoleWords(int index) { return index == 0 ? QStringLiteral("おとこのこ") : QStringLiteral("おんなのこ"); }
 
 Form2::Form2() {
     setWindowTitle(QStringLiteral("トワリコ(ゲーム設定)"));

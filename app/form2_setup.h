@@ -3,13 +3,8 @@
 #include <QLineEdit>
 #include <array>
 
-#include "screen/controls.h"
-#include "screen/vb_form.h"
-
-// The two roles as the setup dialog offers them (0 the boy, 1 宏子): the
-// option's colour and its words. The album shows them the same way.
-QColor RoleColour(int index);
-QString RoleWords(int index);
+#include "window/controls.h"
+#include "window/vb_form.h"
 
 class Form2 : public VbForm {
     Q_OBJECT

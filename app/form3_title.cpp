@@ -2,10 +2,10 @@
 
 #include "album/album_record.h"
 #include "album/form6_album.h"
-#include "app/help_window.h"
-#include "app/program_end.h"
-#include "screen/design_pictures.h"
+#include "platform/program_end.h"
+#include "reader/help_window.h"
 #include "sound/vk_midi.h"
+#include "window/design_pictures.h"
 
 const char* const kRightsNotice = "©2025-2026 楓坂工房";
 

@@ -2,8 +2,8 @@
 // The title window: the title picture, Start and the help button; once a day
 // has been played to its end, also the album button; while a day left
 // unfinished can be continued, つづきから beside Start.
-#include "screen/controls.h"
-#include "screen/vb_form.h"
+#include "window/controls.h"
+#include "window/vb_form.h"
 
 class Form3 : public VbForm {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "app/game_main.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFont>
@@ -7,22 +8,23 @@
 #include <cstdio>
 
 #include "album/album_keeper.h"
-#include "app/asset_files.h"
 #include "app/form2_setup.h"
 #include "app/form3_title.h"
-#include "app/program_end.h"
-#include "app/random.h"
 #include "app/stop_signals.h"
 #include "credits/end_card.h"
 #include "credits/staff_roll.h"
-#include "screen/message_loop.h"
-#include "screen/replay.h"
-#include "screen/transcript.h"
+#include "platform/asset_files.h"
+#include "platform/program_end.h"
+#include "platform/random.h"
+#include "record/day_log.h"
+#include "record/replay.h"
+#include "record/transcript.h"
+#include "record/waits.h"
 #include "screen/window_size.h"
 #include "sound/vk_midi.h"
 #include "sound/volume.h"
 #include "story/chapters.h"
-#include "story/day_log.h"
+#include "story/day_start.h"
 
 namespace {
 bool seedGiven = false;

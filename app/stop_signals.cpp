@@ -8,7 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "app/program_end.h"
+#include "platform/program_end.h"
 #include "sound/vk_midi.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "credits/credits_platform.h"
 
-#include "screen/message_loop.h"
+#include "record/waits.h"
 #include "sound/vk_midi.h"
 
 namespace {

@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "credits/credits_platform.h"
-#include "screen/design_pictures.h"
+#include "record/transcript.h"
 #include "screen/form1.h"
-#include "screen/picture_file.h"
 #include "screen/scene.h"
-#include "screen/transcript.h"
+#include "window/design_pictures.h"
 
 namespace {
 Form4* theForm = nullptr;

@@ -4,9 +4,9 @@
 #include <QString>
 #include <array>
 
-#include "screen/controls.h"
-#include "screen/vb_form.h"
 #include "story/game_state.h"
+#include "window/controls.h"
+#include "window/vb_form.h"
 
 class Form4 : public VbForm {
     Q_OBJECT

@@ -2,8 +2,8 @@
 // The end card: a small borderless window with the makers' names.
 #include <array>
 
-#include "screen/controls.h"
-#include "screen/vb_form.h"
+#include "window/controls.h"
+#include "window/vb_form.h"
 
 class Form5 : public VbForm {
     Q_OBJECT

@@ -6,8 +6,8 @@
 
 #include "credits/credits_platform.h"
 #include "credits/form4_staff_roll.h"
+#include "record/waits.h"
 #include "screen/form1.h"
-#include "screen/message_loop.h"
 #include "sound/vk_midi.h"
 
 void LoadStaffRollWindow() { form4(); }

@@ -1,8 +1,8 @@
 // The bus drives right to left across the lower part of the scene picture in
 // seven jumps of 300 twips, its two frames alternating, then disappears.
+#include "record/waits.h"
 #include "screen/destinations.h"
 #include "screen/form1.h"
-#include "screen/message_loop.h"
 #include "screen/scene.h"
 
 void RideBus() {

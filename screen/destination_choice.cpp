@@ -1,9 +1,9 @@
 // The ten destination buttons and the map button.
+#include "record/transcript.h"
+#include "record/wait_points.h"
+#include "record/waits.h"
 #include "screen/destinations.h"
 #include "screen/form1.h"
-#include "screen/message_loop.h"
-#include "screen/transcript.h"
-#include "screen/wait_points.h"
 
 void ChooseDestination() {
     Form1& f = form1();

@@ -3,16 +3,17 @@
 #include <QKeyEvent>
 #include <QWindow>
 
-#include "app/program_end.h"
-#include "app/random.h"
-#include "screen/design_pictures.h"
+#include "platform/program_end.h"
+#include "platform/random.h"
+#include "reader/reader_comforts.h"
+#include "record/replay.h"
 #include "screen/destinations.h"
-#include "screen/reader_comforts.h"
 #include "screen/scene.h"
 #include "screen/window_size.h"
-#include "story/shrine.h"
 #include "sound/vk_midi.h"
 #include "story/game_state.h"
+#include "story/shrine.h"
+#include "window/design_pictures.h"
 
 namespace {
 Form1* theForm = nullptr;
@@ -153,6 +154,17 @@ Form1::Form1() {
     connect(Label1, &VbLabel::Click, this, [this] { Label1_Click(); });
     connect(Image1, &VbImage::Click, this, [] { Image1_Click(); });
     connect(Image1, &VbImage::DblClick, this, [] { Image1_DblClick(); });
+
+    // A continued day hands the inputs of its log to the same handlers, and
+    // brings back the scene picture as it goes live.
+    SetStoryHandler(StoryInputKind::Click, [](int) { form1().Label1_Click(); });
+    SetStoryHandler(StoryInputKind::KeyUp, [](int key) { form1().Form_KeyUp(key, 0); });
+    SetStoryHandler(StoryInputKind::Choose, [](int index) { Command1_Click(static_cast<Integer>(index)); });
+    SetStoryHandler(StoryInputKind::Map, [](int) { cmdMap_Click(); });
+    SetStoryHandler(StoryInputKind::Bell, [](int) { Image1_Click(); });
+    SetStoryHandler(StoryInputKind::Pray, [](int) { Image1_DblClick(); });
+    SetStoryHandler(StoryInputKind::ChoiceKeyDown, [](int) { ChoiceKeyStillDown(); });
+    SetGoingLiveWork([] { ShowHeldPicture(); });
 
     // Key releases reach the window whichever control has the focus.
     create();

@@ -4,8 +4,8 @@
 #include <QSet>
 #include <array>
 
-#include "screen/controls.h"
-#include "screen/vb_form.h"
+#include "window/controls.h"
+#include "window/vb_form.h"
 
 class Form1 : public VbForm {
     Q_OBJECT

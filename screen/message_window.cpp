@@ -2,10 +2,10 @@
 // dismisses it with a click on the window or a key release.
 #include "screen/message_window.h"
 
+#include "record/transcript.h"
+#include "record/wait_points.h"
+#include "record/waits.h"
 #include "screen/form1.h"
-#include "screen/message_loop.h"
-#include "screen/transcript.h"
-#include "screen/wait_points.h"
 #include "story/game_state.h"
 
 namespace {

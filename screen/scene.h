@@ -1,15 +1,14 @@
 #pragma once
 // The scene picture, the interlude while time passes, and the ringing phone.
-#include <QImage>
 #include <QString>
+
+#include "window/picture_file.h"
 
 // Shows the picture "<name>.dat" from the current directory (letter case does
 // not matter). A missing or unreadable picture stops the game with a clear message.
 void ShowPicture(const QString& name);
 // A replayed day notes the picture's name only; going live, it is read.
 void ShowHeldPicture();
-// Reads a picture file by bare name from the current directory; the same rule.
-QImage LoadPictureFile(const QString& name);
 
 void TimePasses();
 void StartRinging(const QString& caller);

@@ -1,12 +1,11 @@
 // The scene picture and the interlude in which time passes at a place.
 #include <QPixmap>
 
+#include "record/replay.h"
+#include "record/transcript.h"
 #include "screen/form1.h"
 #include "screen/message_window.h"
-#include "screen/picture_file.h"
-#include "screen/replay.h"
 #include "screen/scene.h"
-#include "screen/transcript.h"
 #include "story/game_state.h"
 
 void ShowPicture(const QString& name) {
@@ -40,3 +39,5 @@ void TimePasses() {
     g.shrineBellEnabled = kFalse;
     ShowPicture(QStringLiteral("KG") + Hex(g.currentPlace) + (g.withMiho != 0 ? QStringLiteral("02") : QStringLiteral("01")));
 }
+
+QString Hex(int value) { return QString::number(value, 16).toUpper(); }

@@ -3,10 +3,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "app/stored_choices.h"
+#include "platform/stored_choices.h"
 #include "screen/form1.h"
-#include "screen/twips.h"
-#include "screen/vb_form.h"
+#include "window/twips.h"
+#include "window/vb_form.h"
 
 namespace {
 const QString kScaleKey = QStringLiteral("WindowScale");

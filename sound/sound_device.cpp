@@ -1,8 +1,8 @@
 #include "sound/sound_device.h"
 
 #include "sound/vk_midi.h"
-#include "sound/volume.h"
 #include "sound/vk_wav.h"
+#include "sound/volume.h"
 
 #include <QFile>
 #include <QFileInfo>

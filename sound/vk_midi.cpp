@@ -1,6 +1,6 @@
 #include "sound/vk_midi.h"
 
-#include "app/asset_files.h"
+#include "platform/asset_files.h"
 #include "sound/smf_length.h"
 #include "sound/sound_device.h"
 #include "sound/sound_files.h"

@@ -4,7 +4,7 @@
 #include <atomic>
 #include <cstring>
 
-#include "app/stored_choices.h"
+#include "platform/stored_choices.h"
 #include "sound/sound_device.h"
 #include "sound/vk_wav.h"
 

@@ -1,5 +1,5 @@
 // Where Miho's group goes today, and the two places that bring luck or not.
-#include "app/random.h"
+#include "platform/random.h"
 #include "story/game_state.h"
 
 namespace {

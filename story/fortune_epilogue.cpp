@@ -1,10 +1,10 @@
 // The last scene: the paper fortune they drew and never read. What it says
 // depends on how the day went (lovePoints).
-#include "app/random.h"
+#include "platform/random.h"
+#include "record/transcript.h"
 #include "screen/form1.h"
 #include "screen/message_window.h"
 #include "screen/scene.h"
-#include "screen/transcript.h"
 #include "sound/vk_midi.h"
 #include "story/chapters.h"
 #include "story/game_state.h"

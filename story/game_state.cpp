@@ -1,6 +1,6 @@
 #include "story/game_state.h"
 
-#include "app/program_end.h"
+#include "platform/program_end.h"
 
 const char* const kPlaceCaptions[kPlaceCount] = {
     "嵐山", "八坂神社", "鴨川", "清水寺", "金閣寺", "銀閣寺", "二条城", "下鴨神社", "哲学の道", "東寺",

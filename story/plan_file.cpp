@@ -12,11 +12,11 @@
 #include <QStringEncoder>
 #include <unistd.h>
 
-#include "app/asset_files.h"
-#include "app/clock.h"
-#include "app/player_files.h"
-#include "app/program_end.h"
-#include "screen/replay.h"
+#include "platform/asset_files.h"
+#include "platform/clock.h"
+#include "platform/player_files.h"
+#include "platform/program_end.h"
+#include "record/replay.h"
 #include "story/game_state.h"
 
 namespace {

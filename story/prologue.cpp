@@ -1,6 +1,6 @@
 // The opening chapter: the evening before the trip, Miho's call, the morning
 // on the bullet-train platform, and the station where Miho's group is gone.
-#include "app/clock.h"
+#include "platform/clock.h"
 #include "screen/form1.h"
 #include "screen/message_window.h"
 #include "screen/scene.h"

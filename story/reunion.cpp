@@ -1,9 +1,9 @@
 // Miho's group, found at last. Where we meet them decides how it goes: at the
 // day's lucky place we were just getting along, at the unlucky place they
 // walk in at the worst moment, anywhere else it is simply a relief.
+#include "record/transcript.h"
 #include "screen/message_window.h"
 #include "screen/scene.h"
-#include "screen/transcript.h"
 #include "story/chapters.h"
 #include "story/game_state.h"
 

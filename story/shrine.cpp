@@ -2,12 +2,12 @@
 // while the pair wait for a bus.
 #include "story/shrine.h"
 
-#include "app/clock.h"
-#include "screen/message_loop.h"
+#include "platform/clock.h"
+#include "record/transcript.h"
+#include "record/wait_points.h"
+#include "record/waits.h"
 #include "screen/message_window.h"
 #include "screen/scene.h"
-#include "screen/transcript.h"
-#include "screen/wait_points.h"
 #include "sound/vk_wav.h"
 #include "story/game_state.h"
 

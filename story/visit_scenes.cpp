@@ -1,5 +1,5 @@
 // A place seen with Miho's group, or a place where they are not.
-#include "app/random.h"
+#include "platform/random.h"
 #include "screen/message_window.h"
 #include "screen/scene.h"
 #include "story/chapters.h"

@@ -4,9 +4,9 @@
 #include <QStringList>
 #include <initializer_list>
 
+#include "record/transcript.h"
 #include "screen/form1.h"
 #include "story/game_state.h"
-#include "screen/transcript.h"
 #include "support/player.h"
 
 // The main screen up, the buttons hidden, the place names copied, nothing chosen.

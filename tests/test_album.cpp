@@ -10,10 +10,10 @@
 #include "album/album_viewer.h"
 #include "album/form6_album.h"
 #include "app/form3_title.h"
-#include "app/player_files.h"
-#include "screen/design_pictures.h"
+#include "platform/player_files.h"
 #include "support/fixtures.h"
 #include "support/player.h"
+#include "window/design_pictures.h"
 
 namespace {
 QString AlbumPath() { return PlayerFilePath("album"); }

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/asset_files.h"
+#include "platform/asset_files.h"
 
 class TestAssetDirectory : public QObject {
     Q_OBJECT

@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "album/album_record.h"
-#include "story/day_log.h"
+#include "record/day_log.h"
 #include "support/play_through.h"
 
 namespace {

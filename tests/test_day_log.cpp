@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/player_files.h"
-#include "story/day_log.h"
+#include "platform/player_files.h"
+#include "record/day_log.h"
 
 namespace {
 DayRecord Chapter(const char* name) {

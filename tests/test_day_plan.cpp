@@ -10,8 +10,8 @@
 #include <QStringEncoder>
 #include <QTest>
 
-#include "app/clock.h"
-#include "app/random.h"
+#include "platform/clock.h"
+#include "platform/random.h"
 #include "story/game_state.h"
 #include "support/fixtures.h"
 

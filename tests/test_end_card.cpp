@@ -6,8 +6,8 @@
 #include "credits/credits_platform.h"
 #include "credits/end_card.h"
 #include "credits/form5_end_card.h"
+#include "record/waits.h"
 #include "screen/form1.h"
-#include "screen/message_loop.h"
 #include "sound/vk_midi.h"
 #include "support/fixtures.h"
 

@@ -2,7 +2,7 @@
 // the exchange that goes with it, and the closing picture drawn at random.
 #include <QTest>
 
-#include "app/random.h"
+#include "platform/random.h"
 #include "screen/form1.h"
 #include "sound/vk_midi.h"
 #include "story/chapters.h"

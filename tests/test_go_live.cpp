@@ -4,14 +4,15 @@
 // the day. While it replays, no window is on screen and nothing sounds.
 #include <QTest>
 
+#include "record/day_log.h"
+#include "record/replay.h"
+#include "record/transcript.h"
 #include "screen/destinations.h"
 #include "screen/form1.h"
 #include "screen/message_window.h"
-#include "screen/replay.h"
-#include "screen/transcript.h"
 #include "sound/vk_midi.h"
 #include "story/chapters.h"
-#include "story/day_log.h"
+#include "story/day_start.h"
 #include "story/game_state.h"
 #include "support/fixtures.h"
 #include "support/player.h"

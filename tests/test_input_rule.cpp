@@ -6,10 +6,10 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "screen/backlog.h"
+#include "reader/backlog.h"
+#include "reader/reader_comforts.h"
 #include "screen/form1.h"
 #include "screen/message_window.h"
-#include "screen/reader_comforts.h"
 #include "story/game_state.h"
 #include "support/fixtures.h"
 #include "support/player.h"

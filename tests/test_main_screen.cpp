@@ -2,11 +2,11 @@
 // fonts, stacking, the phone's colour by role, and centring on the screen.
 #include <QTest>
 
-#include "app/random.h"
+#include "platform/random.h"
 #include "screen/form1.h"
-#include "screen/twips.h"
 #include "story/game_state.h"
 #include "support/fixtures.h"
+#include "window/twips.h"
 
 class TestMainScreen : public QObject {
     Q_OBJECT

@@ -2,8 +2,8 @@
 // is dismissed, and how waits nest.
 #include <QTest>
 
+#include "record/waits.h"
 #include "screen/form1.h"
-#include "screen/message_loop.h"
 #include "screen/message_window.h"
 #include "story/game_state.h"
 #include "support/fixtures.h"

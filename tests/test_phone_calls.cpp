@@ -3,8 +3,8 @@
 #include <QSet>
 #include <QTest>
 
-#include "app/random.h"
 #include "day_fixture.h"
+#include "platform/random.h"
 #include "screen/scene.h"
 #include "story/chapters.h"
 #include "support/fixtures.h"

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/player_files.h"
+#include "platform/player_files.h"
 
 class TestPlayerFiles : public QObject {
     Q_OBJECT

@@ -8,10 +8,10 @@
 #include <QScreen>
 #include <QTest>
 
-#include "screen/backlog.h"
+#include "reader/backlog.h"
+#include "reader/reader_comforts.h"
 #include "screen/form1.h"
 #include "screen/message_window.h"
-#include "screen/reader_comforts.h"
 #include "story/game_state.h"
 #include "support/fixtures.h"
 #include "support/player.h"

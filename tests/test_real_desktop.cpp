@@ -8,9 +8,9 @@
 #include <QTest>
 #include <csignal>
 
-#include "screen/twips.h"
 #include "support/play_through.h"
 #include "support/x_desktop.h"
+#include "window/twips.h"
 
 namespace {
 const QStringList kArgs = {"--role", "1", "--name", "健太", "--seed", "21"};

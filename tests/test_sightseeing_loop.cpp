@@ -4,8 +4,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "app/random.h"
 #include "day_fixture.h"
+#include "platform/random.h"
 #include "screen/scene.h"
 #include "story/chapters.h"
 #include "story/visit_scenes.h"

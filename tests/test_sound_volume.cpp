@@ -5,12 +5,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/settings_store.h"
+#include "platform/settings_store.h"
+#include "reader/volume_menu.h"
 #include "sound/sound_device.h"
 #include "sound/vk_midi.h"
 #include "sound/vk_wav.h"
 #include "sound/volume.h"
-#include "sound/volume_menu.h"
 #include "support/fixtures.h"
 #include "support/sound_fixtures.h"
 

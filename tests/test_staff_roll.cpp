@@ -7,12 +7,12 @@
 #include "credits/credits_platform.h"
 #include "credits/form4_staff_roll.h"
 #include "credits/staff_roll.h"
+#include "record/waits.h"
 #include "screen/form1.h"
-#include "screen/message_loop.h"
 #include "screen/scene.h"
-#include "screen/twips.h"
 #include "sound/vk_midi.h"
 #include "support/fixtures.h"
+#include "window/twips.h"
 
 namespace {
 // Stands in for the sequencer and the pauses: records every call, lets the

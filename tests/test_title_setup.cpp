@@ -8,7 +8,7 @@
 
 #include "app/form2_setup.h"
 #include "app/form3_title.h"
-#include "app/settings_store.h"
+#include "platform/settings_store.h"
 #include "story/game_state.h"
 #include "support/fixtures.h"
 #include "support/player.h"

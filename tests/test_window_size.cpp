@@ -8,23 +8,22 @@
 #include <QTest>
 #include <functional>
 
+#include "album/form6_album.h"
 #include "app/form2_setup.h"
 #include "app/form3_title.h"
-#include "album/form6_album.h"
-#include "app/help_window.h"
-#include "app/settings_store.h"
 #include "credits/form4_staff_roll.h"
 #include "credits/form5_end_card.h"
-#include "screen/backlog.h"
+#include "platform/settings_store.h"
+#include "reader/backlog.h"
+#include "reader/help_window.h"
+#include "reader/window_size_menu.h"
 #include "screen/form1.h"
 #include "screen/message_window.h"
-#include "screen/picture_file.h"
 #include "screen/scene.h"
-#include "screen/twips.h"
 #include "screen/window_size.h"
-#include "screen/window_size_menu.h"
 #include "story/game_state.h"
 #include "support/fixtures.h"
+#include "window/twips.h"
 
 namespace {
 std::unique_ptr<VbForm> MakeWindow(const QString& kind) {

@@ -16,16 +16,17 @@
 #include <sys/wait.h>
 #include <vector>
 
-#include "screen/backlog.h"
+#include "platform/player_files.h"
+#include "reader/backlog.h"
+#include "reader/line_pacer.h"
+#include "reader/reader_comforts.h"
+#include "record/replay.h"
+#include "record/waits.h"
 #include "screen/destinations.h"
-#include "screen/line_pacer.h"
-#include "screen/message_loop.h"
-#include "screen/reader_comforts.h"
 #include "screen/form1.h"
-#include "app/player_files.h"
 #include "screen/message_window.h"
-#include "screen/replay.h"
 #include "sound/vk_midi.h"
+#include "story/day_start.h"
 #include "story/game_state.h"
 #include "support/fixtures.h"
 #include "support/play_through.h"

@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "app/clock.h"
-#include "app/random.h"
-#include "screen/design_pictures.h"
+#include "platform/clock.h"
+#include "platform/random.h"
 #include "story/game_state.h"
+#include "window/design_pictures.h"
 
 QStringList AllScenePictureNames() {
     QStringList names = {"KA001", "KA002", "KA003", "KA013", "kA004", "KB001", "KB004", "KB002", "KB003", "KB005",

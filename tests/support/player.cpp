@@ -6,8 +6,8 @@
 
 #include "app/form2_setup.h"
 #include "app/form3_title.h"
+#include "record/transcript.h"
 #include "screen/form1.h"
-#include "screen/transcript.h"
 #include "story/game_state.h"
 
 Transcript::Transcript() {

@@ -1,0 +1,52 @@
+#include "reader/help_window.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include "platform/asset_files.h"
+#include "window/controls.h"
+#include "window/twips.h"
+
+namespace {
+// The manual as large as the game's windows: its sizes in pixels are taken
+// at the player's window size.
+class HelpBrowser : public QTextBrowser {
+public:
+    QVariant loadResource(int type, const QUrl& name) override {
+        QVariant resource = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::HtmlResource || WindowScale() == 1.0) return resource;
+        QString html = resource.typeId() == QMetaType::QByteArray ? QString::fromUtf8(resource.toByteArray())
+                                                                 : resource.toString();
+        static const QRegularExpression pixels(QStringLiteral("(\\d+)px"));
+        QString scaled;
+        qsizetype done = 0;
+        for (const QRegularExpressionMatch& m : pixels.globalMatch(html)) {
+            scaled += html.mid(done, m.capturedStart() - done);
+            scaled += QStringLiteral("%1px").arg(DesignPxToPx(m.captured(1).toInt(), WindowScale()));
+            done = m.capturedEnd();
+        }
+        return scaled + html.mid(done);
+    }
+};
+}  // namespace
+
+QWidget* OpenHelpWindow() {
+    const QString path = FindAssetFile(QStringLiteral("Tsugemihlp.html"));
+    if (path.isEmpty() || !QFileInfo(path).isReadable()) return nullptr;
+
+    auto* help = new HelpBrowser;
+    help->setAttribute(Qt::WA_DeleteOnClose);
+    help->setWindowTitle(QStringLiteral("トワリコ ヘルプ"));
+    help->setOpenExternalLinks(false);
+    help->setOpenLinks(true);  // links inside the manual only
+    help->setFont(DesignFont(11, false));
+    help->setSource(QUrl::fromLocalFile(path));
+    QSize size(DesignPxToPx(560, WindowScale()), DesignPxToPx(640, WindowScale()));
+    if (const QScreen* screen = help->screen()) size = size.boundedTo(screen->availableGeometry().size());
+    help->resize(size);
+    help->show();
+    return help;
+}

@@ -1,0 +1,46 @@
+#include "reader/input_table.h"
+
+#include <Qt>
+#include <iterator>
+
+namespace {
+struct Row {
+    ReaderPlace place;
+    PlayerInput input;
+    ReaderAction action;
+};
+
+using A = ReaderAction;
+using P = ReaderPlace;
+
+// Keys not in the table are the story's at the story; other mouse buttons
+// have no job anywhere, and nothing else has one in the history.
+constexpr Row kTable[] = {
+    // At the story: the story's click, and the reader's tools.
+    {P::AtTheStory, ButtonInput(Qt::LeftButton), A::Dismiss},
+    {P::AtTheStory, ButtonInput(Qt::RightButton), A::OpenMenu},
+    {P::AtTheStory, KeyInput(Qt::Key_Menu), A::OpenMenu},
+    {P::AtTheStory, WheelInput(+1), A::OpenHistory},
+    {P::AtTheStory, WheelInput(-1), A::Nothing},
+    {P::AtTheStory, KeyInput(Qt::Key_Control), A::SkipWhileHeld},
+
+    // In the history.
+    {P::InHistory, KeyInput(Qt::Key_Escape), A::Back},
+    {P::InHistory, ButtonInput(Qt::RightButton), A::Back},
+    {P::InHistory, KeyInput(Qt::Key_Up), A::ScrollUp},
+    {P::InHistory, WheelInput(+1), A::ScrollUp},
+    {P::InHistory, KeyInput(Qt::Key_Down), A::ScrollDown},
+    {P::InHistory, WheelInput(-1), A::ScrollDown},
+    {P::InHistory, KeyInput(Qt::Key_PageUp), A::PageUp},
+    {P::InHistory, KeyInput(Qt::Key_PageDown), A::PageDown},
+    {P::InHistory, KeyInput(Qt::Key_Home), A::ToOldest},
+    {P::InHistory, KeyInput(Qt::Key_End), A::ToNewest},
+};
+}  // namespace
+
+ReaderAction LookUpInput(ReaderPlace place, PlayerInput input) {
+    for (const Row& row : kTable)
+        if (row.place == place && row.input.device == input.device && row.input.code == input.code) return row.action;
+    const bool storyKey = place == ReaderPlace::AtTheStory && input.device == PlayerInput::Key;
+    return storyKey ? ReaderAction::Dismiss : ReaderAction::Nothing;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The one table of the player's inputs, each named by what it does for the
+// reader. Mouse and keyboard are rows of it; a reader's tool asks the table
+// what an input means where the player is, and acts on the name, never on
+// the key or button itself. New ways to play (another device, other keys)
+// are new rows, not new code paths.
+//
+// What the story itself makes of its inputs (a key's release dismisses a
+// line, a press never does, the first Enter, Space or Esc after the story
+// begins is absorbed) stays with the story's handlers: the table only says
+// which inputs are the story's at all.
+
+// What an input does for the reader.
+enum class ReaderAction {
+    Dismiss,        // the story's own input: a click that dismisses the waiting
+                    // line or presses the button under it, a key whose release
+                    // dismisses the line or presses the button with the focus
+    OpenMenu,       // the reading menu
+    OpenHistory,    // the history of the day (履歴)
+    SkipWhileHeld,  // skips lines already read for as long as it is held
+    Back,           // closes the history and goes back to the story
+    ScrollUp,       // the history: one line older
+    ScrollDown,     // one line newer; at the newest line, back to the story
+    PageUp,         // a screenful older
+    PageDown,       // a screenful newer
+    ToOldest,       // the day's first line
+    ToNewest,       // the last line shown
+    Nothing,        // an input of the reader's with no job here: it goes nowhere
+};
+
+// Where the player is when the input comes.
+enum class ReaderPlace {
+    AtTheStory,  // the main screen, no tool open
+    InHistory,   // the history lies over the main screen
+};
+
+// An input as the player makes it. Keys and mouse buttons are pressed and
+// released; a wheel notch has no release.
+struct PlayerInput {
+    enum Device { Key, MouseButton, Wheel };
+    Device device = Key;
+    int code = 0;  // a Qt::Key, a Qt::MouseButton, or +1 (wheel turned up) / -1 (down)
+};
+
+constexpr PlayerInput KeyInput(int qtKey) { return {PlayerInput::Key, qtKey}; }
+constexpr PlayerInput ButtonInput(int qtButton) { return {PlayerInput::MouseButton, qtButton}; }
+constexpr PlayerInput WheelInput(int direction) { return {PlayerInput::Wheel, direction}; }
+
+// What the input means at that place: the table's row for it, or, with no
+// row, Dismiss for a key at the story (its release is the story's) and
+// Nothing for everything else.
+ReaderAction LookUpInput(ReaderPlace place, PlayerInput input);

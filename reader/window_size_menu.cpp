@@ -1,0 +1,34 @@
+#include "reader/window_size_menu.h"
+
+#include <QActionGroup>
+#include <QMenu>
+
+#include "screen/window_size.h"
+#include "window/vb_form.h"
+
+QMenu* WindowSizeMenu(QWidget* parent) {
+    auto* menu = new QMenu(QStringLiteral("画面サイズ"), parent);
+    auto* sizes = new QActionGroup(menu);  // one size at a time
+    const char* names[] = {"等倍", "1.5倍", "2倍", "3倍"};
+    for (size_t i = 0; i < kWindowScales.size(); ++i) {
+        const double scale = kWindowScales[i];
+        QAction* a = sizes->addAction(QString::fromUtf8(names[i]));
+        a->setCheckable(true);
+        a->setData(scale);
+        QObject::connect(a, &QAction::triggered, menu, [scale] { ChooseWindowScale(scale); });
+    }
+    menu->addActions(sizes->actions());
+    menu->addSeparator();
+    QAction* full = menu->addAction(QStringLiteral("フルスクリーン"));
+    full->setCheckable(true);
+    QObject::connect(full, &QAction::triggered, menu, [](bool on) { ChooseFullScreen(on); });
+
+    // Checked as things are each time it opens, whatever changed them meanwhile.
+    auto showCurrent = [sizes, full] {
+        for (QAction* a : sizes->actions()) a->setChecked(a->data().toDouble() == WindowScale());
+        full->setChecked(MainWindowFullScreen());
+    };
+    showCurrent();
+    QObject::connect(menu, &QMenu::aboutToShow, menu, showCurrent);
+    return menu;
+}
