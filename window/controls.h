@@ -92,6 +92,7 @@ public:
     void ShowPictureOf(const VbImage& other);
 protected:
     void paintEvent(QPaintEvent*) override;
+    void hideEvent(QHideEvent*) override { picture_.Release(); }
 private:
     HeldPicture picture_;
     QString pictureName_;
@@ -133,6 +134,7 @@ public:
     void SetPicture(const QPixmap& p, const QString& largeFile = QString());
 protected:
     void paintEvent(QPaintEvent*) override;
+    void hideEvent(QHideEvent*) override { picture_.Release(); }
 private:
     HeldPicture picture_;
 };

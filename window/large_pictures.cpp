@@ -1,8 +1,13 @@
 #include "window/large_pictures.h"
 
+#include <QGuiApplication>
+#include <QImageReader>
 #include <QPainter>
+#include <QScreen>
 #include <QSet>
+#include <future>
 #include <list>
+#include <malloc.h>
 
 #include "platform/program_end.h"
 #include "window/picture_file.h"
@@ -24,11 +29,47 @@ std::list<Reduction>& Kept() {
 // back a moment later (the bus's two frames, the map's markers, one picture
 // shown by several controls, the last scene pictures) and no more, so a day
 // at a larger size takes little more memory than one at the design size.
-constexpr qint64 kKeptBytes = 4 << 20;
+constexpr qint64 kKeptBytes = 512 << 10;
 
 QSet<QString>& Wanting() {
     static QSet<QString> files;
     return files;
+}
+
+// A large painting read takes a few megabytes for a moment. Once freed,
+// glibc would take the largest such block as the size from which it asks the
+// system for memory of its own, and serve every smaller one from its heap
+// from then on, which keeps what is freed: a day's memory would creep up
+// with every picture read. From the first large painting read, blocks above
+// 128 KB come from the system and go back to it when freed.
+void BigBuffersBackToTheSystem() {
+    static const bool once = mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    (void)once;
+}
+
+// A large painting read and reduced, or why it could not be.
+struct Read {
+    QImage image;
+    QString why;
+};
+Read ReadReduced(const QString& file, QSize pixels) {
+    BigBuffersBackToTheSystem();
+    Read r;
+    r.image = ReadPictureFile(file, &r.why);
+    if (!r.image.isNull() && r.image.size() != pixels)
+        r.image = r.image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return r;
+}
+
+// Paintings being read on another thread, for a size.
+struct Preparing {
+    QString file;
+    QSize pixels;
+    std::shared_future<Read> read;
+};
+std::list<Preparing>& BeingRead() {
+    static std::list<Preparing> reads;
+    return reads;
 }
 
 qint64 Bytes(const QPixmap& p) { return qint64(p.width()) * p.height() * std::max(1, p.depth() / 8); }
@@ -46,15 +87,27 @@ QPixmap LargePicture(const QString& file, QSize pixels, qreal ratio) {
         }
     }
     if (Wanting().contains(file)) return {};
-    QString why;
-    QImage large = ReadPictureFile(file, &why);
-    if (large.isNull()) {
+    // Read on another thread already, or read now.
+    Read read;
+    bool prepared = false;
+    for (auto it = BeingRead().begin(); it != BeingRead().end();) {
+        if (it->file != file) {
+            ++it;
+            continue;
+        }
+        if (it->pixels == pixels) {
+            read = it->read.get();  // waits for the thread, if it is not done
+            prepared = true;
+        }
+        it = BeingRead().erase(it);
+    }
+    if (!prepared) read = ReadReduced(file, pixels);
+    if (read.image.isNull()) {
         Wanting().insert(file);
-        Warn(QStringLiteral("the large picture \"%1\" %2; the picture is drawn from its design size").arg(file, why));
+        Warn(QStringLiteral("the large picture \"%1\" %2; the picture is drawn from its design size").arg(file, read.why));
         return {};
     }
-    if (large.size() != pixels) large = large.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QPixmap reduced = QPixmap::fromImage(std::move(large));
+    QPixmap reduced = QPixmap::fromImage(std::move(read.image));
     reduced.setDevicePixelRatio(ratio);
     kept.push_front({file, pixels, ratio, reduced});
     qint64 bytes = 0;
@@ -68,7 +121,24 @@ QPixmap LargePicture(const QString& file, QSize pixels, qreal ratio) {
     return reduced;
 }
 
+void PrepareLargePicture(const QString& file, double scale) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    if (file.isEmpty() || !ShowsLargePictures(scale, ratio) || Wanting().contains(file)) return;
+    const QSize large = QImageReader(file).size();
+    if (!large.isValid()) return;  // missing or broken: said when the picture is drawn
+    const double k = scale * ratio / kLargePictureScale;
+    const QSize pixels(qRound(large.width() * k), qRound(large.height() * k));
+    for (const Reduction& r : Kept())
+        if (r.file == file && r.pixels == pixels && r.ratio == ratio) return;
+    for (const Preparing& p : BeingRead())
+        if (p.file == file && p.pixels == pixels) return;
+    BeingRead().push_back({file, pixels, std::async(std::launch::async, ReadReduced, file, pixels).share()});
+}
+
 void ForgetLargePictures() {
+    for (Preparing& p : BeingRead()) p.read.wait();
+    BeingRead().clear();
     Kept().clear();
     Wanting().clear();
 }

@@ -10,10 +10,14 @@
 // The screen pixels are those of the device: the window's own scale times
 // the screen's pixel ratio (QT_SCALE_FACTOR, a high-density screen).
 #include <QPixmap>
+#include <QSize>
 #include <QRectF>
 #include <QString>
 
 class QPainter;
+
+// The large set is painted at three times the design size.
+constexpr int kLargePictureScale = 3;
 
 // The picture a control holds: its design-size pixels, the file of its large
 // painting (empty: it has none, like a picture made in code), and that
@@ -28,6 +32,9 @@ public:
     // is above 1 and the painting can be read. False when it did not: the
     // caller draws the design-size picture as it always has.
     bool DrawLarge(QPainter& p, const QRectF& target, double scale);
+    // Lets go of the large painting as drawn (a control hidden, a window
+    // closed): it is made again, or taken from those kept, when next drawn.
+    void Release() { shown_ = QPixmap(); }
 
 private:
     QPixmap picture_;
@@ -44,5 +51,12 @@ bool ShowsLargePictures(double scale, qreal pixelRatio);
 // are kept; a file that is missing or unreadable gives a null pixmap, and
 // one line on stderr the first time.
 QPixmap LargePicture(const QString& file, QSize pixels, qreal ratio);
+// Starts reading the large painting in `file` on another thread, reduced
+// for its picture drawn at its own size at `scale` on the primary screen, so
+// that it is ready when that picture is first drawn (the title picture,
+// read while the title music starts). Nothing when such a window shows
+// design-size pictures.
+void PrepareLargePicture(const QString& file, double scale);
+
 // Forgets the reductions kept and the files found wanting (tests).
 void ForgetLargePictures();

@@ -150,6 +150,12 @@ void VbForm::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
+// A window out of sight keeps no picture drawn larger; it is made again when it is next drawn.
+void VbForm::hideEvent(QHideEvent* e) {
+    picture_.Release();
+    QWidget::hideEvent(e);
+}
+
 void VbForm::showEvent(QShowEvent* e) {
     if (windowHandle()) windowHandle()->installEventFilter(this);
     QWidget::showEvent(e);
