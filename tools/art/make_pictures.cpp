@@ -7,7 +7,9 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <thread>
 
 #include "paint_scale.h"
 #include "registry.h"
@@ -50,6 +52,35 @@ bool Write(const QImage& img, const QString& path, const QString& format) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     return !img.isNull() && img.save(path, format.toLatin1().constData(), format == "JPEG" ? 92 : -1);
 }
+
+// What painting one recipe gave: its thumbnails, or what went wrong.
+struct Painted {
+    QImage thumbnail, largeThumbnail;
+    QString error;
+};
+
+Painted PaintOne(const PictureRecipe& r, const QDir& out, const QDir& large) {
+    Painted done;
+    SetPaintScale(1);
+    const QImage img = r.paint();
+    if (!Write(img, out.filePath(r.fileName), r.format)) {
+        done.error = QStringLiteral("could not write %1").arg(out.filePath(r.fileName));
+        return done;
+    }
+    done.thumbnail = Thumbnail(img);
+    if (!r.large) return done;
+    SetPaintScale(kLargeScale);
+    const QImage big = r.paint();
+    if (big.size() != img.size() * kLargeScale) {
+        done.error = QStringLiteral("%1 came out %2x%3 at %4 times its size %5x%6")
+                         .arg(r.fileName).arg(big.width()).arg(big.height()).arg(kLargeScale).arg(img.width()).arg(img.height());
+    } else if (!Write(big, large.filePath(r.fileName), r.format)) {
+        done.error = QStringLiteral("could not write %1").arg(large.filePath(r.fileName));
+    } else {
+        done.largeThumbnail = Thumbnail(big);
+    }
+    return done;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,33 +93,31 @@ int main(int argc, char** argv) {
     const QDir large(out.filePath(QStringLiteral("large")));
     QElapsedTimer clock;
     clock.start();
+    // Each recipe paints on its own canvases with its own seeded generators,
+    // so the pictures come out the same whichever thread paints them.
+    const std::vector<PictureRecipe>& recipes = Recipes();
+    std::vector<Painted> painted(recipes.size());
+    std::atomic<size_t> next{0};
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    std::vector<std::thread> painters;
+    for (unsigned t = 0; t < threads; ++t)
+        painters.emplace_back([&] {
+            for (size_t i = next++; i < recipes.size(); i = next++) painted[i] = PaintOne(recipes[i], out, large);
+        });
+    for (std::thread& t : painters) t.join();
+
     std::vector<std::pair<QString, QImage>> all, allLarge;
-    for (const PictureRecipe& r : Recipes()) {
-        SetPaintScale(1);
-        const QImage img = r.paint();
-        if (!Write(img, out.filePath(r.fileName), r.format)) {
-            std::fprintf(stderr, "make_pictures: could not write %s\n", qPrintable(out.filePath(r.fileName)));
+    for (size_t i = 0; i < recipes.size(); ++i) {
+        if (!painted[i].error.isEmpty()) {
+            std::fprintf(stderr, "make_pictures: %s\n", qPrintable(painted[i].error));
             return 1;
         }
-        all.emplace_back(r.fileName, Thumbnail(img));
-        if (!r.large) continue;
-        SetPaintScale(kLargeScale);
-        const QImage big = r.paint();
-        if (big.size() != img.size() * kLargeScale) {
-            std::fprintf(stderr, "make_pictures: %s came out %dx%d at %d times its size %dx%d\n", qPrintable(r.fileName),
-                         big.width(), big.height(), kLargeScale, img.width(), img.height());
-            return 1;
-        }
-        if (!Write(big, large.filePath(r.fileName), r.format)) {
-            std::fprintf(stderr, "make_pictures: could not write %s\n", qPrintable(large.filePath(r.fileName)));
-            return 1;
-        }
-        allLarge.emplace_back(r.fileName, Thumbnail(big));
+        all.emplace_back(recipes[i].fileName, painted[i].thumbnail);
+        if (recipes[i].large) allLarge.emplace_back(recipes[i].fileName, painted[i].largeThumbnail);
     }
-    SetPaintScale(1);
     WriteContactSheet(out.filePath(QStringLiteral("contact_sheet.png")), all);
     WriteContactSheet(out.filePath(QStringLiteral("contact_sheet_large.png")), allLarge);
-    std::printf("make_pictures: %zu pictures, %zu of them also at %d times the size, in %.1f s\n", all.size(), allLarge.size(),
-                kLargeScale, clock.elapsed() / 1000.0);
+    std::printf("make_pictures: %zu pictures, %zu of them also at %d times the size, in %.1f s on %u threads\n", all.size(),
+                allLarge.size(), kLargeScale, clock.elapsed() / 1000.0, threads);
     return 0;
 }

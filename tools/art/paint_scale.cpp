@@ -5,7 +5,7 @@
 #include <cmath>
 
 namespace {
-int paintScale = 1;
+thread_local int paintScale = 1;  // each painting thread paints one picture at a time
 }
 
 int PaintScale() { return paintScale; }

@@ -15,7 +15,7 @@
 
 constexpr int kLargeScale = 3;
 
-// The scale the picture now being painted is painted at: 1 or kLargeScale.
+// The scale the picture now being painted on this thread is painted at: 1 or kLargeScale.
 int PaintScale();
 void SetPaintScale(int scale);
 
