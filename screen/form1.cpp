@@ -9,6 +9,7 @@
 #include "record/replay.h"
 #include "screen/destinations.h"
 #include "screen/scene.h"
+#include "screen/scene_words.h"
 #include "screen/window_size.h"
 #include "sound/vk_midi.h"
 #include "story/game_state.h"
@@ -55,10 +56,12 @@ Form1::Form1() {
         const QString paper = QStringLiteral("message%1.png").arg(i);
         Image2[i]->SetPicture(DesignPicture(paper), LargeDesignFile(paper));
         Image2[i]->SetPictureName(QStringLiteral("message%1").arg(i));
+        Image2[i]->SetDecorative(true);  // the paper behind the words
         Image2[i]->hide();
     }
     Image1 = new VbImage(this);
     SetGeometryTw(Image1, 1560, 120, 3810, 3810);
+    Image1->setAccessibleName(QString::fromUtf8(kScenePictureName));  // its description is the picture's
 
     Label1 = new VbLabel(this);
     Label1->SetTransparent(true);
@@ -85,12 +88,17 @@ Form1::Form1() {
     Label4->SetCaption(QStringLiteral("Label4"));
     SetGeometryTw(Label4, 120, 3720, 1335, 255);
     Label5 = MakePhoneLabel(this, QStringLiteral("Label5"), Qt::AlignHCenter, 240, 3000);
+    for (VbLabel* line : {Label3, Label5}) line->setAccessibleDescription(QStringLiteral("ケータイの画面"));
+    Label4->setAccessibleDescription(QStringLiteral("名前"));
+    Label1->setAccessibleDescription(QStringLiteral("メッセージ"));
 
     Image3 = new VbImage(this);
     SetGeometryTw(Image3, 180, 120, 1200, 1200);
+    Image3->SetDecorative(true);  // the badge
     for (int i = 0; i < 4; ++i) {
         Image4[i] = new VbImage(this);
         const QString badge = QStringLiteral("badge%1.png").arg(i);
+        Image4[i]->SetDecorative(true);
         Image4[i]->SetPicture(DesignPicture(badge), LargeDesignFile(badge));
         Image4[i]->SetPictureName(QStringLiteral("badge%1").arg(i));
         Image4[i]->hide();
@@ -100,6 +108,7 @@ Form1::Form1() {
     const int busPos[3][2] = {{600, 5880}, {840, 6000}, {1800, 6240}};
     for (int i = 0; i < 3; ++i) {
         busg[i] = new VbImage(this);
+        busg[i]->SetDecorative(true);  // the ride's picture says it
         SetGeometryTw(busg[i], busPos[i][0], busPos[i][1], 1815, 915);
         if (i > 0) {
             const QString frame = QStringLiteral("bus%1.png").arg(i);
@@ -125,8 +134,10 @@ Form1::Form1() {
     SetGeometryTw(Picture1, 1560, 120, 3780, 3780);
     Picture1->SetPicture(DesignPicture(QStringLiteral("map.png")), LargeDesignFile(QStringLiteral("map.png")));
     Picture1->setFocusPolicy(Qt::TabFocus);
+    Picture1->setAccessibleName(QString::fromUtf8(kMapName));
     for (int i = 0; i < 10; ++i) {
         miho[i] = new VbImage(Picture1);
+        miho[i]->SetDecorative(true);  // the map's description names the places
         SetGeometryTw(miho[i], kMarkerPos[i][0], kMarkerPos[i][1], 240, 240);
         const QString marker = QStringLiteral("marker%1.png").arg(i);
         miho[i]->SetPicture(DesignPicture(marker), LargeDesignFile(marker));

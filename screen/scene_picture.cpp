@@ -6,7 +6,9 @@
 #include "screen/form1.h"
 #include "screen/message_window.h"
 #include "screen/scene.h"
+#include "screen/scene_words.h"
 #include "story/game_state.h"
+#include "window/announce.h"
 
 void ShowPicture(const QString& name) {
     if (Replaying()) {
@@ -16,6 +18,8 @@ void ShowPicture(const QString& name) {
         Form1& f = form1();
         f.Image1->SetPicture(QPixmap::fromImage(image), LargePictureFile(name));
         f.Image1->SetPictureName(name);
+        f.Image1->setAccessibleDescription(SceneDescription(name));
+        Announce(&f, PictureAnnouncement(name));
     }
     Record(QStringLiteral("picture"), QString(), name);
 }
@@ -24,7 +28,9 @@ void ShowHeldPicture() {
     if (!Form1Exists()) return;
     VbImage* picture = form1().Image1;
     const QString name = picture->PictureName();
-    if (!name.isEmpty()) picture->SetPicture(QPixmap::fromImage(LoadPictureFile(name)), LargePictureFile(name));
+    if (name.isEmpty()) return;
+    picture->SetPicture(QPixmap::fromImage(LoadPictureFile(name)), LargePictureFile(name));
+    picture->setAccessibleDescription(SceneDescription(name));
 }
 
 // The place a little later; at a shrine, before praying and without Miho's
