@@ -25,10 +25,10 @@ std::list<Reduction>& Kept() {
     return kept;
 }
 // A control keeps what it shows, so nothing on the screen is reduced again
-// while it stays there; this keeps a little more, for the pictures that come
-// back a moment later (the bus's two frames, the map's markers, one picture
-// shown by several controls, the last scene pictures) and no more, so a day
-// at a larger size takes little more memory than one at the design size.
+// while it stays there; this keeps a little more, for the small pictures that
+// come back a moment later or are shown by several controls (the bus's two
+// frames, the map's markers, the badge) and no more, so that a day at a
+// larger size takes little more memory than one at the design size.
 constexpr qint64 kKeptBytes = 512 << 10;
 
 QSet<QString>& Wanting() {
@@ -36,11 +36,10 @@ QSet<QString>& Wanting() {
     return files;
 }
 
-// A large painting read takes a few megabytes for a moment. Once freed,
-// glibc would take the largest such block as the size from which it asks the
-// system for memory of its own, and serve every smaller one from its heap
-// from then on, which keeps what is freed: a day's memory would creep up
-// with every picture read. From the first large painting read, blocks above
+// A large painting being read takes a few megabytes for a moment. Once such
+// a block is freed, glibc serves every block up to its size from its own heap
+// from then on, and its heap keeps what is freed: a day's memory would creep
+// up with the pictures read. From the first large painting read, blocks above
 // 128 KB come from the system and go back to it when freed.
 void BigBuffersBackToTheSystem() {
     static const bool once = mallopt(M_MMAP_THRESHOLD, 128 * 1024);

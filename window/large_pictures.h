@@ -10,8 +10,8 @@
 // The screen pixels are those of the device: the window's own scale times
 // the screen's pixel ratio (QT_SCALE_FACTOR, a high-density screen).
 #include <QPixmap>
-#include <QSize>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 
 class QPainter;

@@ -8,7 +8,6 @@ namespace {
 thread_local int paintScale = 1;  // each painting thread paints one picture at a time
 }
 
-int PaintScale() { return paintScale; }
 void SetPaintScale(int scale) { paintScale = scale; }
 
 QImage ScaledCanvas(int w, int h, QImage::Format format, const QColor& fill) {
@@ -22,20 +21,6 @@ int ScaleOf(const QImage& img) { return std::max(1, int(std::lround(img.devicePi
 int DesignWidth(const QImage& img) { return img.width() / ScaleOf(img); }
 int DesignHeight(const QImage& img) { return img.height() / ScaleOf(img); }
 QRectF DesignRect(const QImage& img) { return QRectF(0, 0, DesignWidth(img), DesignHeight(img)); }
-
-float DesignLattice::Sample(float x, float y) const {
-    x = std::clamp(x, 0.0f, float(w_ - 1));
-    y = std::clamp(y, 0.0f, float(h_ - 1));
-    const int ix = int(x), iy = int(y);
-    const float tx = x - float(ix), ty = y - float(iy);
-    // On a centre itself the value is taken as it is, so scale 1 reads back exactly what was put in.
-    const auto row = [&](int j) {
-        const float a = v_[size_t(j) * size_t(w_) + size_t(ix)];
-        return tx == 0.0f ? a : a + (v_[size_t(j) * size_t(w_) + size_t(ix + 1)] - a) * tx;
-    };
-    const float top = row(iy);
-    return ty == 0.0f ? top : top + (row(iy + 1) - top) * ty;
-}
 
 float FineGrain(int x, int y, std::uint32_t seed, int scale) {
     if (scale <= 1) return 0.0f;

@@ -15,8 +15,7 @@
 
 constexpr int kLargeScale = 3;
 
-// The scale the picture now being painted on this thread is painted at: 1 or kLargeScale.
-int PaintScale();
+// The scale the pictures painted from now on, on this thread, are painted at: 1 or kLargeScale.
 void SetPaintScale(int scale);
 
 // A canvas of w × h design pixels at the paint scale, filled with `fill`.
@@ -42,19 +41,6 @@ void ForEachPixel(QImage& img, const F& f) {
     }
 }
 
-// One value for each design pixel, read anywhere in the picture: at a
-// design pixel's centre its own value, between centres a smooth blend.
-class DesignLattice {
-public:
-    DesignLattice(int w, int h) : w_(w), h_(h), v_(size_t(w) * size_t(h), 0.0f) {}
-    float& at(int x, int y) { return v_[size_t(y) * size_t(w_) + size_t(x)]; }
-    float Sample(float x, float y) const;
-
-private:
-    int w_, h_;
-    std::vector<float> v_;
-};
-
 // A value given for each design pixel (value(i, j)), read at (x, y) in
 // design pixels: on a centre exactly its value, between centres a blend.
 template <class Value>
@@ -66,6 +52,22 @@ double BetweenCentres(const Value& value, double x, double y, int w, int h) {
     const auto row = [&](int jj) { return tx == 0 ? value(i, jj) : value(i, jj) + (value(i + 1, jj) - value(i, jj)) * tx; };
     return ty == 0 ? row(j) : row(j) + (row(j + 1) - row(j)) * ty;
 }
+
+// One value for each design pixel, read anywhere in the picture: at a
+// design pixel's centre its own value, between centres a smooth blend.
+class DesignLattice {
+public:
+    DesignLattice(int w, int h) : w_(w), h_(h), v_(size_t(w) * size_t(h), 0.0f) {}
+    float& at(int x, int y) { return v_[size_t(y) * size_t(w_) + size_t(x)]; }
+    float Sample(float x, float y) const {
+        return float(BetweenCentres([this](int i, int j) { return double(v_[size_t(j) * size_t(w_) + size_t(i)]); }, x,
+                                    y, w_, h_));
+    }
+
+private:
+    int w_, h_;
+    std::vector<float> v_;
+};
 
 // Grain finer than a design pixel, in [-1, 1] for each pixel of a large
 // canvas; 0 at scale 1, where no pixel is small enough to show it.
