@@ -112,6 +112,14 @@ mkdir "$tmp/own"
 title "$tmp/own"
 heard "$tmp/own" && fail "the installed title music played, not the current directory's"
 
+step "at 2x, the title window draws its picture from the installed large set"
+mkdir "$tmp/config2x"
+printf '[Tsugemi]\nWindowScale=2\n' >"$tmp/config2x/Velkora.conf"
+(cd "$tmp/cwd" && env HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config2x" XDG_DATA_HOME="$tmp/data" \
+    XDG_RUNTIME_DIR="$tmp/runtime" SDL_AUDIODRIVER=dummy TSUGEMI_STARTUP_PROBE=1 \
+    "$root/usr/games/tsugemi" >/dev/null 2>"$tmp/twice.err") || { cat "$tmp/twice.err"; fail "the title at 2x"; }
+if [ -s "$tmp/twice.err" ]; then cat "$tmp/twice.err"; fail "the title at 2x said something on stderr"; fi
+
 step "a scripted day, the program's directory read-only: the plan goes to the player's data directory"
 # The scripted player is the game's own code with a player in it; beside the
 # real program it finds the same data directory. Root writes anywhere, so
