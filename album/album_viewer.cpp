@@ -10,7 +10,7 @@ constexpr int kMountPx = 10;  // the white border round the picture
 }
 
 AlbumViewer::AlbumViewer(QWidget* page) : VbClickable(page) {
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::ClickFocus);  // it takes the focus when it opens; Tab does not come here
     connect(this, &VbClickable::Click, this, &AlbumViewer::Close);
     Image1 = new VbImage(this);
     Image1->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "album/album_viewer.h"
+#include "reader/pad_rule.h"
 #include "screen/roles.h"
 #include "screen/scene.h"
 #include "story/game_state.h"
@@ -121,6 +122,7 @@ Form6::Form6() {
         Image1[index] = new VbImage(this);
         Image1[index]->SetStretch(true);  // its prints are made for the window's size
         SetGeometryTw(Image1[index], l, t, kPrint, kPrint);
+        Image1[index]->setFocusPolicy(Qt::TabFocus);  // the pad's focus goes from print to print
         connect(Image1[index], &VbImage::Click, this, [this, index] { Image1_Click(index); });
     };
 
@@ -177,6 +179,12 @@ Form6::Form6() {
     SetClientSizeTw(kPageWidth + 2 * kMargin, top - kRowGap + kMargin);
 
     Picture1 = new AlbumViewer(this);
+    // B puts the print away (the focus back on it), then the album.
+    SetPadBack(Picture1, [this] {
+        Picture1->Close();
+        Image1[openedFrom_]->setFocus(Qt::TabFocusReason);
+    });
+    SetPadBack(this, [this] { Unload(); });
 }
 
 void Form6::Form_Load() {
@@ -211,6 +219,7 @@ void Form6::ShowAlbum(const AlbumRecord& album) {
 void Form6::Image1_Click(int index) {
     if (!seen_[index]) return;
     const AlbumPicture& p = *pictures_[index];
+    openedFrom_ = index;
     Picture1->Open(p.name, LoadPictureFile(p.name), p.caption);
 }
 

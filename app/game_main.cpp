@@ -16,6 +16,7 @@
 #include "platform/asset_files.h"
 #include "platform/program_end.h"
 #include "platform/random.h"
+#include "reader/pad_rule.h"
 #include "record/day_log.h"
 #include "record/replay.h"
 #include "record/transcript.h"
@@ -142,6 +143,7 @@ void Main() {
     LoadWindowSizeSettings();
     LoadVolumeSettings();
     KeepAlbum();
+    ListenToPads();  // without SDL's game controllers the game plays on without pads
     if (continueAsked || TitleAndSetup())
         ContinueDay(std::move(*interrupted));
     else

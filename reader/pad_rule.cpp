@@ -1,0 +1,254 @@
+#include "reader/pad_rule.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include "reader/backlog.h"
+#include "reader/input_rule.h"
+#include "reader/line_pacer.h"
+#include "reader/pad_focus.h"
+#include "reader/reader_comforts.h"
+#include "screen/form1.h"
+#include "window/vb_form.h"
+
+namespace {
+QHash<QWidget*, std::function<void()>>& Presses() {
+    static QHash<QWidget*, std::function<void()>> presses;
+    return presses;
+}
+QHash<QWidget*, std::function<void()>>& Backs() {
+    static QHash<QWidget*, std::function<void()>> backs;
+    return backs;
+}
+void Register(QHash<QWidget*, std::function<void()>>& table, QWidget* w, std::function<void()> f) {
+    if (!table.contains(w)) QObject::connect(w, &QObject::destroyed, [&table, w] { table.remove(w); });
+    table[w] = std::move(f);
+}
+
+quint64 KeyOf(int pad, PadButton b) { return (quint64(quint32(pad)) << 8) | quint64(b); }
+
+qint64 NowMs() {
+    static QElapsedTimer clock;
+    if (!clock.isValid()) clock.start();
+    return clock.elapsed();
+}
+
+// The window the pad acts on: the one in front, or the game's main screen
+// when the desktop has none of ours in front.
+QWidget* FrontWindow() {
+    if (QWidget* w = QApplication::activeWindow(); w && w->isVisible()) return w;
+    if (Form1Exists() && form1().isVisible()) return &form1();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && qobject_cast<VbForm*>(w)) return w;
+    return nullptr;
+}
+
+// The menu opens a little inside the main window, where the keyboard's menu key opens it.
+QPoint MenuPos(QWidget* main) { return main->mapToGlobal(QPoint(main->width() / 4, main->height() / 2)); }
+
+bool Scrolls(ReaderAction a) {
+    return a == ReaderAction::ScrollUp || a == ReaderAction::ScrollDown || a == ReaderAction::PageUp ||
+           a == ReaderAction::PageDown;
+}
+bool MovesFocus(ReaderAction a) {
+    return a == ReaderAction::FocusUp || a == ReaderAction::FocusDown || a == ReaderAction::FocusLeft ||
+           a == ReaderAction::FocusRight;
+}
+
+// A menu takes the pad as it takes the arrow keys, Enter and Esc.
+int MenuKey(ReaderAction a) {
+    switch (a) {
+        case ReaderAction::FocusUp: return Qt::Key_Up;
+        case ReaderAction::FocusDown: return Qt::Key_Down;
+        case ReaderAction::FocusLeft: return Qt::Key_Left;
+        case ReaderAction::FocusRight: return Qt::Key_Right;
+        case ReaderAction::PressFocused: return Qt::Key_Return;
+        case ReaderAction::Back: return Qt::Key_Escape;
+        default: return 0;
+    }
+}
+
+QAbstractButton* FocusedButton(QWidget* window) {
+    auto* b = qobject_cast<QAbstractButton*>(window->focusWidget());
+    return b && b->isVisible() && b->isEnabled() ? b : nullptr;
+}
+}  // namespace
+
+void SetPadPress(QWidget* control, std::function<void()> press) { Register(Presses(), control, std::move(press)); }
+bool HasPadPress(QWidget* control) { return Presses().contains(control); }
+void SetPadBack(QWidget* w, std::function<void()> back) { Register(Backs(), w, std::move(back)); }
+
+bool ListenToPads() {
+    GamePads& pads = GamePads::Instance();
+    if (!pads.Open()) return false;
+    static bool connected = false;
+    if (!connected) {
+        connected = true;
+        QObject::connect(&pads, &GamePads::Button, &PadRule::Instance(), &PadRule::Handle);
+        QObject::connect(&pads, &GamePads::Disconnected, &PadRule::Instance(), [](int pad) { PadRule::Instance().Forget(pad); });
+    }
+    return true;
+}
+
+PadRule& PadRule::Instance() {
+    static PadRule* rule = new PadRule;  // lives as long as the program
+    return *rule;
+}
+
+PadRule::PadRule() = default;
+
+ReaderPlace PadRule::PlaceNow() const {
+    if (QApplication::activePopupWidget()) return ReaderPlace::InMenu;
+    if (Form1Exists() && FrontWindow() == &form1())
+        return ReaderComforts::Of(form1()).History().IsOpen() ? ReaderPlace::InHistory : ReaderPlace::AtTheStory;
+    return ReaderPlace::InWindow;
+}
+
+void PadRule::Handle(const PadEvent& e) {
+    if (WindowsHeldBack()) return;  // a continued day still being replayed
+    if (!e.down)
+        Released(e);
+    else
+        Pressed(e, e.repeat);
+}
+
+void PadRule::Pressed(const PadEvent& e, bool repeat) {
+    const quint64 key = KeyOf(e.pad, e.button);
+    const ReaderPlace place = PlaceNow();
+    ReaderAction action = LookUpInput(place, PadInput(e.button));
+    if (repeat) {
+        // Held down, it goes on doing what its press did, there only.
+        auto it = pressed_.find(key);
+        if (it == pressed_.end() || it->place != place || !(MovesFocus(action) || Scrolls(action))) return;
+    } else {
+        // Pressed again within a double click's time: its double press, if it has one there.
+        const bool twice = key == lastPressKey_ && lastPressMs_ >= 0 && NowMs() - lastPressMs_ <= QApplication::doubleClickInterval();
+        const ReaderAction twiceAction = LookUpInput(place, PadTwiceInput(e.button));
+        if (twice && twiceAction != ReaderAction::Nothing) {
+            action = twiceAction;
+            lastPressMs_ = -1;  // a third press starts anew
+        } else {
+            lastPressKey_ = key;
+            lastPressMs_ = NowMs();
+        }
+        // Only A at the story, pressing no button, leaves its release to the story.
+        const bool storysRelease = place == ReaderPlace::AtTheStory && action == ReaderAction::Dismiss &&
+                                   !FocusedButton(&form1());
+        pressed_[key] = {place, !storysRelease};
+    }
+
+    switch (place) {
+        case ReaderPlace::AtTheStory: {
+            if (action == ReaderAction::SkipWhileHeld) HoldSkip(e.pad, true);
+            AtTheStory(action);
+            break;
+        }
+        case ReaderPlace::InHistory: ReaderComforts::Of(form1()).History().Act(action); break;
+        case ReaderPlace::InMenu: InMenu(action); break;
+        case ReaderPlace::InWindow: InWindow(action); break;
+    }
+}
+
+void PadRule::Released(const PadEvent& e) {
+    auto it = pressed_.find(KeyOf(e.pad, e.button));
+    if (it == pressed_.end()) return;  // its press was not seen: it does nothing
+    const Press press = *it;
+    pressed_.erase(it);
+    const ReaderAction action = LookUpInput(press.place, PadInput(e.button));
+    if (action == ReaderAction::SkipWhileHeld) HoldSkip(e.pad, false);  // wherever it is let go
+    // The story's release: A pressed at the story, pressing nothing, let go there.
+    if (!press.acted && PlaceNow() == ReaderPlace::AtTheStory) form1().Label1_Click();
+}
+
+void PadRule::Forget(int pad) {
+    for (auto it = pressed_.begin(); it != pressed_.end();)
+        it = (it.key() >> 8) == quint64(quint32(pad)) ? pressed_.erase(it) : std::next(it);
+    HoldSkip(pad, false);
+    if (lastPressKey_ >> 8 == quint64(quint32(pad))) lastPressMs_ = -1;
+}
+
+void PadRule::HoldSkip(int pad, bool held) {
+    if (held)
+        skipHolders_.insert(pad);
+    else
+        skipHolders_.remove(pad);
+    if (Form1Exists()) ReaderComforts::Of(form1()).Rule().HoldSkipByPad(!skipHolders_.isEmpty());
+}
+
+void PadRule::AtTheStory(ReaderAction action) {
+    Form1& f = form1();
+    ReaderComforts& comforts = ReaderComforts::Of(f);
+    switch (action) {
+        case ReaderAction::Dismiss:
+            // What a click does: on a button it presses it; on the line it is
+            // the release that counts (Released).
+            comforts.Pacer().PlayerActed();
+            if (QAbstractButton* b = FocusedButton(&f)) b->click();
+            break;
+        case ReaderAction::OpenMenu: comforts.OpenMenu(MenuPos(&f)); break;
+        case ReaderAction::OpenHistory: comforts.OpenHistory(); break;
+        case ReaderAction::AutoOnOff: comforts.AutoOnOff(); break;
+        // The scene picture's left button: its click rings the bell at a
+        // shrine, its double click prays.
+        case ReaderAction::RingBell: emit f.Image1->Click(); break;
+        case ReaderAction::Pray: emit f.Image1->DblClick(); break;
+        case ReaderAction::FocusUp:
+        case ReaderAction::FocusDown:
+        case ReaderAction::FocusLeft:
+        case ReaderAction::FocusRight: MoveFocus(&f, action); break;
+        default: break;
+    }
+}
+
+void PadRule::InMenu(ReaderAction action) {
+    QWidget* popup = QApplication::activePopupWidget();
+    const int key = MenuKey(action);
+    if (!popup || !key) return;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(popup, &press);
+}
+
+void PadRule::InWindow(ReaderAction action) {
+    QWidget* window = FrontWindow();
+    if (!window) return;
+    QWidget* focus = window->focusWidget();
+    if (MovesFocus(action) || Scrolls(action)) {
+        // While a print lies over the page, the focus stays with it.
+        if (focus && focus != window && Backs().contains(focus)) return;
+        // A page to read (the manual) scrolls; elsewhere the focus moves.
+        if (auto* page = qobject_cast<QAbstractScrollArea*>(focus)) {
+            const bool up = action == ReaderAction::FocusUp || action == ReaderAction::ScrollUp || action == ReaderAction::PageUp;
+            const bool vertical = up || action == ReaderAction::FocusDown || action == ReaderAction::ScrollDown ||
+                                  action == ReaderAction::PageDown;
+            if (vertical) {
+                const bool page_ = action == ReaderAction::PageUp || action == ReaderAction::PageDown;
+                page->verticalScrollBar()->triggerAction(page_ ? (up ? QScrollBar::SliderPageStepSub : QScrollBar::SliderPageStepAdd)
+                                                               : (up ? QScrollBar::SliderSingleStepSub : QScrollBar::SliderSingleStepAdd));
+                return;
+            }
+        }
+        if (MovesFocus(action)) MoveFocus(window, action);
+        return;
+    }
+    if (action == ReaderAction::PressFocused) {
+        if (!PadCanFocus(focus)) return;
+        if (HasPadPress(focus))
+            Presses()[focus]();
+        else if (auto* b = qobject_cast<QAbstractButton*>(focus))
+            b->click();
+        else if (auto* c = qobject_cast<VbClickable*>(focus))
+            emit c->Click();
+        return;
+    }
+    if (action == ReaderAction::Back) {
+        for (QWidget* w = focus ? focus : window; w; w = w->parentWidget())
+            if (Backs().contains(w)) {
+                Backs()[w]();
+                return;
+            }
+    }
+}

@@ -1,0 +1,390 @@
+// The game controller: SDL's own virtual pad, plugged into this process, and
+// the game's rules for it. A press never moves the story on and the release
+// of A does, once; the A that pressed a button does not dismiss the line
+// after it; B, Start, Y, the trigger and the sticks are the reader's and
+// never the story's; a pad pulled out and plugged in again loses nothing.
+#include <QMenu>
+#include <QTest>
+
+#include "app/form2_setup.h"
+#include "reader/backlog.h"
+#include "reader/line_pacer.h"
+#include "reader/pad_rule.h"
+#include "reader/reader_comforts.h"
+#include "screen/destinations.h"
+#include "screen/form1.h"
+#include "screen/message_window.h"
+#include "screen/scene.h"
+#include "story/game_state.h"
+#include "support/fixtures.h"
+#include "support/player.h"
+#include "support/virtual_pad.h"
+#include "window/game_pads.h"
+
+namespace {
+ReaderComforts& Comforts() { return ReaderComforts::Of(form1()); }
+
+// What the game sees of the pads now: one look at SDL, then the events it made.
+void Look() {
+    GamePads::Instance().Poll();
+    QCoreApplication::processEvents();
+}
+
+PadButton ButtonNamed(const QString& name) {
+    static const QMap<QString, PadButton> buttons = {
+        {"A", PadButton::A},          {"B", PadButton::B},
+        {"X", PadButton::X},          {"Y", PadButton::Y},
+        {"Start", PadButton::Start},  {"Back", PadButton::Back},
+        {"RT", PadButton::RightTrigger},
+        {"Up", PadButton::Up},        {"Down", PadButton::Down},
+        {"RSUp", PadButton::RightStickUp}, {"RSDown", PadButton::RightStickDown},
+        {"LSDown", PadButton::LeftStickDown}};
+    return buttons.value(name, PadButton::Count);
+}
+
+// One step: "tap:A" (press, a look, release, a look), "press:A", "release:A",
+// "2:tap:A" (on the second pad), "out" and "in" (the first pad pulled out
+// and plugged in again), "wait:100".
+void Step(VirtualPad& one, VirtualPad& two, const QString& step) {
+    QStringList p = step.split(':');
+    VirtualPad& pad = p[0] == "2" ? two : one;
+    if (p[0] == "2") p.removeFirst();
+    if (p[0] == "out") {
+        pad.Detach();
+        Look();
+    } else if (p[0] == "in") {
+        pad.Attach();
+        Look();
+    } else if (p[0] == "wait") {
+        QTest::qWait(p[1].toInt());
+    } else {
+        const PadButton b = ButtonNamed(p[1]);
+        if (p[0] != "release") {
+            pad.Set(b, true);
+            Look();
+        }
+        if (p[0] != "press") {
+            pad.Set(b, false);
+            Look();
+        }
+    }
+}
+
+QString OpenTool() {
+    if (QApplication::activePopupWidget()) return "menu";
+    if (Comforts().History().IsOpen()) return "history";
+    return "none";
+}
+
+void CloseTools() {
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    Comforts().History().Close();
+}
+}  // namespace
+
+class TestPad : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestWorld> world;
+    std::unique_ptr<VirtualPad> pad, pad2;
+
+private slots:
+    void initTestCase() { QVERIFY(ListenToPads()); }
+
+    void init() {
+        world = std::make_unique<TestWorld>();
+        gs().playerGender = 1;
+        gs().swallowKeyUp = kFalse;
+        pad = std::make_unique<VirtualPad>();
+        pad2 = std::make_unique<VirtualPad>(false);  // one that cannot rumble
+        Look();
+        Form1& f = form1();
+        for (VbButton* b : f.Command1) b->hide();  // as the prologue leaves them
+        f.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.activateWindow();
+    }
+    void cleanup() {
+        CloseTools();
+        pad.reset();
+        pad2.reset();
+        Look();
+        world.reset();
+    }
+
+    // Both pads are seen, and go again; the look slows to once a second without them.
+    void padsComeAndGo() {
+        QCOMPARE(GamePads::Instance().Count(), 2);
+        QCOMPARE(GamePads::Instance().PollInterval(), 16);
+        pad2->Detach();
+        Look();
+        QCOMPARE(GamePads::Instance().Count(), 1);
+        pad->Detach();
+        Look();
+        QCOMPARE(GamePads::Instance().Count(), 0);
+        QCOMPARE(GamePads::Instance().PollInterval(), 1000);
+        pad->Attach();
+        Look();
+        QCOMPARE(GamePads::Instance().Count(), 1);
+    }
+
+    // Each row runs while a line waits; the story's absorbing of the first
+    // Enter (swallowKeyUp) is set, as right after a choice: the pad neither
+    // needs nor uses it up.
+    void keyRules_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("toolOpenAfter");
+        QTest::addColumn<bool>("dismissed");
+        // The story's: the release of A, once.
+        QTest::newRow("A tapped") << QStringList{"tap:A"} << "none" << true;
+        QTest::newRow("A held down") << QStringList{"press:A", "wait:200"} << "none" << false;
+        QTest::newRow("A on the second pad") << QStringList{"2:tap:A"} << "none" << true;
+        QTest::newRow("A pressed on one pad, let go on the other") << QStringList{"press:A", "2:release:A"} << "none" << false;
+        // Hot-plug: nothing is lost, nothing is made up.
+        QTest::newRow("A held, pad pulled out") << QStringList{"press:A", "out"} << "none" << false;
+        QTest::newRow("A held, pulled out, plugged in") << QStringList{"press:A", "out", "in"} << "none" << false;
+        QTest::newRow("pulled out and in, then A") << QStringList{"out", "in", "tap:A"} << "none" << true;
+        // The reader's: never the story's.
+        QTest::newRow("B") << QStringList{"tap:B"} << "none" << false;
+        QTest::newRow("X away from a shrine") << QStringList{"tap:X"} << "none" << false;
+        QTest::newRow("Start opens the menu") << QStringList{"tap:Start"} << "menu" << false;
+        QTest::newRow("Start, then B") << QStringList{"tap:Start", "tap:B"} << "none" << false;
+        QTest::newRow("Start, then Start") << QStringList{"tap:Start", "tap:Start"} << "none" << false;
+        QTest::newRow("A on 履歴 in the menu") << QStringList{"tap:Start", "tap:Down", "tap:A"} << "history" << false;
+        QTest::newRow("A pressed in the menu, let go at the story")
+            << QStringList{"tap:Start", "press:A", "tap:B", "release:A"} << "none" << false;
+        QTest::newRow("Y opens the history") << QStringList{"tap:Y"} << "history" << false;
+        QTest::newRow("Y, then B") << QStringList{"tap:Y", "tap:B"} << "none" << false;
+        QTest::newRow("Y, then Y") << QStringList{"tap:Y", "tap:Y"} << "none" << false;
+        QTest::newRow("right stick up opens the history") << QStringList{"tap:RSUp"} << "history" << false;
+        QTest::newRow("right stick scrolls, A does nothing there")
+            << QStringList{"tap:Y", "tap:RSUp", "tap:RSDown", "tap:A"} << "history" << false;
+        QTest::newRow("A pressed in the history, let go at the story")
+            << QStringList{"tap:Y", "press:A", "tap:B", "release:A"} << "none" << false;
+        QTest::newRow("trigger held and let go") << QStringList{"press:RT", "wait:120", "release:RT"} << "none" << false;
+        QTest::newRow("Back") << QStringList{"tap:Back", "tap:Back"} << "none" << false;
+        QTest::newRow("d-pad and stick, no button to focus") << QStringList{"tap:Down", "tap:LSDown", "tap:Up"} << "none" << false;
+        // After the reader's, the story's again.
+        QTest::newRow("the menu, then A") << QStringList{"tap:Start", "tap:B", "tap:A"} << "none" << true;
+    }
+    void keyRules() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, toolOpenAfter);
+        QFETCH(bool, dismissed);
+        QTimer::singleShot(0, [] { form1().Label1_Click(); });
+        Say("宏子", "「一行目。」");  // something in the history
+        gs().swallowKeyUp = kTrue;
+        QString tool;
+        bool waitingAfter = false, swallow = false;
+        QTimer::singleShot(0, [&] {
+            for (const QString& s : steps) Step(*pad, *pad2, s);
+            tool = OpenTool();
+            waitingAfter = gs().waitingForClick != 0;
+            swallow = gs().swallowKeyUp != 0;
+            for (PadButton b : {PadButton::A, PadButton::RightTrigger}) pad->Set(b, false), pad2->Set(b, false);
+            CloseTools();
+            Look();
+            if (gs().waitingForClick != 0) form1().Label1_Click();
+        });
+        Say("宏子", QStringLiteral("「%1」").arg(QString::fromUtf8(QTest::currentDataTag())));
+        QCOMPARE(tool, toolOpenAfter);
+        QCOMPARE(!waitingAfter, dismissed);
+        QVERIFY(swallow);
+        Comforts().Pacer().SetAutoSpeed(AutoSpeed::Off);
+    }
+
+    // Taps of A move the story on one line each, never more, whatever the
+    // other buttons do in between.
+    void oneLineATap() {
+        int taps = 0, byHand = 0;
+        QTimer tapper;
+        QStringList steps{"tap:A", "tap:B", "tap:Start", "tap:B", "2:tap:A", "tap:Y", "tap:B", "tap:A"};
+        connect(&tapper, &QTimer::timeout, [&] {
+            if (steps.isEmpty()) {
+                if (gs().waitingForClick != 0) ++byHand, form1().Label1_Click();
+                return;
+            }
+            const QString s = steps.takeFirst();
+            taps += s.endsWith(":A");
+            Step(*pad, *pad2, s);
+        });
+        tapper.start(30);
+        for (int i = 1; i <= 4; ++i) Say("宏子", QStringLiteral("「%1行目。」").arg(i));
+        QCOMPARE(taps, 3);
+        QVERIFY(steps.isEmpty());  // the three taps took three lines, not four
+        QCOMPARE(byHand, 1);
+    }
+
+    // The A that pressed a button never dismisses the line after it: not a
+    // destination's, not OK's in the setup dialog. Its next tap does.
+    void theAThatPressedAButton_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("a destination") << "destination";
+        QTest::newRow("OK in the setup dialog") << "OK";
+    }
+    void theAThatPressedAButton() {
+        QFETCH(QString, button);
+        bool waitedAfterRelease = false;
+        if (button == "destination") {
+            gs().currentPlace = -1;
+            gs().visitNo = 1;  // no day's plan drawn
+            QTimer::singleShot(0, [this] {
+                Step(*pad, *pad2, "tap:Down");  // the focus to the first button
+                QCOMPARE(form1().focusWidget(), form1().Command1[0]);
+                Step(*pad, *pad2, "tap:Down");
+                QCOMPARE(form1().focusWidget(), form1().Command1[1]);
+                Step(*pad, *pad2, "press:A");
+            });
+            ChooseDestination();
+            QCOMPARE(gs().currentPlace, 1);
+            form1().cmdMap->hide();  // as the day goes on
+            form1().Picture1->hide();
+        } else {
+            Form2& setup = form2();
+            setup.Show();
+            QVERIFY(QTest::qWaitForWindowExposed(&setup));
+            setup.activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), &setup);
+            QCOMPARE(setup.focusWidget(), setup.Command1);
+            Step(*pad, *pad2, "press:A");
+            QVERIFY(setup.Unloaded());
+            form1().activateWindow();
+        }
+        QTimer::singleShot(0, [&] {
+            Step(*pad, *pad2, "release:A");
+            waitedAfterRelease = gs().waitingForClick != 0;
+            Step(*pad, *pad2, "tap:A");
+        });
+        Say("宏子", "「着いたね。」");
+        QVERIFY(waitedAfterRelease);
+    }
+
+    // The right trigger skips read lines while held, as Ctrl does.
+    void triggerHoldSkips() {
+        Comforts().Read().MarkRead("宏子", "「一。」");
+        Comforts().Read().MarkRead("宏子", "「二。」");
+        QTimer::singleShot(0, [this] { Step(*pad, *pad2, "press:RT"); });
+        QElapsedTimer t;
+        t.start();
+        Say("宏子", "「一。」");
+        Say("宏子", "「二。」");
+        QVERIFY(t.elapsed() < 1000);
+        bool waited = false;
+        QTimer::singleShot(300, [&] {
+            waited = gs().waitingForClick != 0;
+            Step(*pad, *pad2, "release:RT");
+            waited = waited && gs().waitingForClick != 0;
+            Step(*pad, *pad2, "tap:A");
+        });
+        Say("宏子", "「三。」");  // never read: it waits, also after the trigger is let go
+        QVERIFY(waited);
+    }
+
+    // Back/Select: auto-forward on at the speed chosen last, then off again.
+    void backTurnsAutoOnAndOff() {
+        LinePacer& pacer = Comforts().Pacer();
+        pacer.SetAutoSpeed(AutoSpeed::Off);
+        Step(*pad, *pad2, "tap:Back");
+        QCOMPARE(pacer.Speed(), AutoSpeed::Normal);
+        Step(*pad, *pad2, "tap:Back");
+        QCOMPARE(pacer.Speed(), AutoSpeed::Off);
+        Comforts().OpenMenu(form1().mapToGlobal(QPoint(100, 100)));  // はやい from the menu ...
+        Comforts().Menu()->actions()[1]->menu()->actions()[4]->trigger();
+        CloseTools();
+        QCOMPARE(pacer.Speed(), AutoSpeed::Fast);
+        Step(*pad, *pad2, "tap:Back");
+        Step(*pad, *pad2, "tap:Back");
+        QCOMPARE(pacer.Speed(), AutoSpeed::Fast);  // ... is the speed Back comes back to
+        pacer.SetAutoSpeed(AutoSpeed::Off);
+    }
+
+    // At a shrine, X is the scene picture's left button: once rings the
+    // bell, twice quickly prays (and rings as a double click does); the
+    // interlude's line waits for A.
+    void xRingsAndPrays() {
+        GameState& g = gs();
+        g.shrineBellEnabled = kTrue;
+        g.prayState = 0;
+        g.boyName = "明博";
+        Transcript seen;
+        QTimer::singleShot(0, [this] { Step(*pad, *pad2, "tap:X"); });
+        QTimer::singleShot(600, [this] {
+            Step(*pad, *pad2, "tap:X");
+            Step(*pad, *pad2, "tap:X");  // the prayer's lines wait inside this
+        });
+        QTimer tapper;
+        int lastLines = 0;
+        connect(&tapper, &QTimer::timeout, [&] {
+            const int lines = seen.count("say");
+            if (lines > lastLines && gs().waitingForClick != 0) {
+                lastLines = lines;
+                Step(*pad, *pad2, "tap:A");
+            }
+        });
+        tapper.start(50);
+        Narrate("しばらく時間が経って…");
+        g.shrineBellEnabled = kFalse;
+        QCOMPARE(g.prayState, 1);
+        QCOMPARE(seen.count("bell"), 4);  // one, one, then two more for the prayer
+        QCOMPARE(seen.count("say"), 2);   // the prayer's lines; the narration went with them
+    }
+
+    // The phone buzzes twice on a pad that can rumble when it starts ringing,
+    // not at all with 振動 off; the menu offers 振動 only with such a pad.
+    void phoneBuzzes() {
+        StartRinging("美穂");
+        QCOMPARE(pad->Buzzes(), 1);
+        QTRY_COMPARE(pad->Buzzes(), 2);
+        StopRinging();
+        QTest::qWait(500);
+        QCOMPARE(pad->Buzzes(), 2);
+
+        auto menuHasVibration = [] {
+            Comforts().OpenMenu(form1().mapToGlobal(QPoint(100, 100)));
+            bool has = false;
+            for (QAction* a : Comforts().Menu()->actions()) has |= a->text() == "振動";
+            CloseTools();
+            return has;
+        };
+        QVERIFY(menuHasVibration());
+        SetPhoneVibrates(false);
+        StartRinging("美穂");
+        QTest::qWait(500);
+        StopRinging();
+        QCOMPARE(pad->Buzzes(), 2);
+        SetPhoneVibrates(true);
+        pad->Detach();
+        Look();
+        QVERIFY(!menuHasVibration());  // the other pad cannot rumble
+        pad2->Detach();
+        Look();
+        QVERIFY(!menuHasVibration());
+    }
+
+    // The d-pad moves the focus to the nearest button that way, passing over
+    // the one greyed out; A presses it.
+    void focusMovesByWay() {
+        Form1& f = form1();
+        for (int i = 0; i < 10; ++i) f.Command1[i]->show(), f.Command1[i]->setEnabled(i != 2);
+        f.cmdMap->show();
+        f.setFocus();  // no control has it yet
+        Step(*pad, *pad2, "tap:Down");
+        QCOMPARE(f.focusWidget(), f.Command1[0]);
+        Step(*pad, *pad2, "tap:Down");
+        Step(*pad, *pad2, "tap:LSDown");
+        QCOMPARE(f.focusWidget(), f.Command1[3]);
+        Step(*pad, *pad2, "tap:Up");
+        QCOMPARE(f.focusWidget(), f.Command1[1]);
+        pad->Set(PadButton::Left, true);
+        Look();
+        pad->Set(PadButton::Left, false);
+        Look();
+        QCOMPARE(f.focusWidget(), f.cmdMap);
+        Step(*pad, *pad2, "tap:A");
+        QVERIFY(f.Picture1->isVisible());  // the map opened
+        Step(*pad, *pad2, "tap:A");
+        QVERIFY(!f.Picture1->isVisible());
+    }
+};
+
+QTEST_MAIN(TestPad)
+#include "test_pad.moc"
