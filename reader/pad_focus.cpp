@@ -13,27 +13,46 @@ bool PadCanFocus(QWidget* w) {
     return qobject_cast<QAbstractButton*>(w) || qobject_cast<VbClickable*>(w) || HasPadPress(w);
 }
 
+namespace {
+// With no control focused yet: the first one from the window's edge the move
+// comes from, in reading order (the topmost, leftmost first on the way down).
+QWidget* FirstFromTheEdge(const QList<QWidget*>& candidates, ReaderAction way, QWidget* window) {
+    QWidget* best = nullptr;
+    std::pair<int, int> bestKey;
+    for (QWidget* w : candidates) {
+        const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+        std::pair<int, int> key;
+        switch (way) {
+            case ReaderAction::FocusDown: key = {r.top(), r.left()}; break;
+            case ReaderAction::FocusUp: key = {-r.bottom(), r.left()}; break;
+            case ReaderAction::FocusRight: key = {r.left(), r.top()}; break;
+            default: key = {-r.right(), r.top()}; break;
+        }
+        if (!best || key < bestKey) best = w, bestKey = key;
+    }
+    return best;
+}
+}  // namespace
+
 void MoveFocus(QWidget* window, ReaderAction way) {
+    QList<QWidget*> candidates;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (PadCanFocus(w)) candidates << w;
     QWidget* current = window->focusWidget();
-    if (!PadCanFocus(current) || current->window() != window) current = nullptr;
+    if (!candidates.contains(current)) {
+        if (QWidget* first = FirstFromTheEdge(candidates, way, window)) first->setFocus(Qt::TabFocusReason);
+        return;
+    }
     const bool vertical = way == ReaderAction::FocusUp || way == ReaderAction::FocusDown;
     const int sign = (way == ReaderAction::FocusDown || way == ReaderAction::FocusRight) ? +1 : -1;
     auto rectOf = [window](QWidget* w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
-    // From nowhere: as if from just outside the window, on the side the move comes from.
-    QRect from = current ? rectOf(current) : QRect();
-    if (!current) {
-        const QRect all = window->rect();
-        if (vertical)
-            from = sign > 0 ? QRect(all.left(), all.top() - 2, all.width(), 1) : QRect(all.left(), all.bottom() + 2, all.width(), 1);
-        else
-            from = sign > 0 ? QRect(all.left() - 2, all.top(), 1, all.height()) : QRect(all.right() + 2, all.top(), 1, all.height());
-    }
+    const QRect from = rectOf(current);
     const QPoint c = from.center();
 
     QWidget* best = nullptr;
     double bestScore = std::numeric_limits<double>::max();
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (w == current || !PadCanFocus(w)) continue;
+    for (QWidget* w : candidates) {
+        if (w == current) continue;
         const QRect r = rectOf(w);
         // How far it lies that way, centre to centre; it must lie beyond the centre.
         const int along = vertical ? (r.center().y() - c.y()) * sign : (r.center().x() - c.x()) * sign;

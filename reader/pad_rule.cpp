@@ -220,7 +220,9 @@ void PadRule::InWindow(ReaderAction action) {
         // While a print lies over the page, the focus stays with it.
         if (focus && focus != window && Backs().contains(focus)) return;
         // A page to read (the manual) scrolls; elsewhere the focus moves.
-        if (auto* page = qobject_cast<QAbstractScrollArea*>(focus)) {
+        auto* page = qobject_cast<QAbstractScrollArea*>(focus);
+        if (!page) page = qobject_cast<QAbstractScrollArea*>(window);
+        if (page) {
             const bool up = action == ReaderAction::FocusUp || action == ReaderAction::ScrollUp || action == ReaderAction::PageUp;
             const bool vertical = up || action == ReaderAction::FocusDown || action == ReaderAction::ScrollDown ||
                                   action == ReaderAction::PageDown;

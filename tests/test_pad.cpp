@@ -6,7 +6,10 @@
 #include <QMenu>
 #include <QTest>
 
+#include "album/album_viewer.h"
+#include "album/form6_album.h"
 #include "app/form2_setup.h"
+#include "app/form3_title.h"
 #include "reader/backlog.h"
 #include "reader/line_pacer.h"
 #include "reader/pad_rule.h"
@@ -38,6 +41,7 @@ PadButton ButtonNamed(const QString& name) {
         {"RT", PadButton::RightTrigger},
         {"Up", PadButton::Up},        {"Down", PadButton::Down},
         {"RSUp", PadButton::RightStickUp}, {"RSDown", PadButton::RightStickDown},
+        {"Left", PadButton::Left},    {"Right", PadButton::Right},
         {"LSDown", PadButton::LeftStickDown}};
     return buttons.value(name, PadButton::Count);
 }
@@ -337,7 +341,6 @@ private slots:
         StopRinging();
         QTest::qWait(500);
         QCOMPARE(pad->Buzzes(), 2);
-
         auto menuHasVibration = [] {
             Comforts().OpenMenu(form1().mapToGlobal(QPoint(100, 100)));
             bool has = false;
@@ -352,12 +355,62 @@ private slots:
         StopRinging();
         QCOMPARE(pad->Buzzes(), 2);
         SetPhoneVibrates(true);
+        GamePads::Instance().Rumble(5000, 1.0);  // what the credits stop at once
+        QVERIFY(pad->Buzzing());
+        GamePads::Instance().StopRumble();
+        QVERIFY(!pad->Buzzing());
         pad->Detach();
         Look();
         QVERIFY(!menuHasVibration());  // the other pad cannot rumble
         pad2->Detach();
         Look();
         QVERIFY(!menuHasVibration());
+    }
+
+    // The title by pad: Start has the focus, つづきから lies to its right.
+    void titleByPad() {
+        form1().Hide();
+        Form3& title = form3();
+        title.OfferToContinue();
+        title.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&title));
+        QTRY_COMPARE(QApplication::activeWindow(), &title);
+        QCOMPARE(title.focusWidget(), title.Command1);
+        Step(*pad, *pad2, "tap:Right");
+        QCOMPARE(title.focusWidget(), title.Command4);
+        Step(*pad, *pad2, "tap:A");
+        QVERIFY(title.Unloaded());
+        QVERIFY(title.ContinueChosen());
+    }
+
+    // The album by pad: the d-pad goes from print to print, A opens a seen
+    // one at full size, B puts it away (the focus back on it), B again closes
+    // the album.
+    void albumByPad() {
+        form1().Hide();
+        Form6& album = form6();
+        AlbumRecord seen;
+        seen.pictures = {"KA001", "KA002"};
+        album.ShowAlbum(seen);
+        album.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&album));
+        QTRY_COMPARE(QApplication::activeWindow(), &album);
+        album.setFocus();               // no print has it yet
+        Step(*pad, *pad2, "tap:Down");  // from nowhere: the first print
+        QCOMPARE(album.focusWidget(), album.Image1[0]);
+        Step(*pad, *pad2, "tap:Right");
+        QCOMPARE(album.focusWidget(), album.Image1[1]);
+        Step(*pad, *pad2, "tap:A");
+        QVERIFY(album.Picture1->isVisible());
+        const QString shown = album.Picture1->Image1->PictureName();
+        QCOMPARE(shown, album.PictureAt(1).name);
+        Step(*pad, *pad2, "tap:Down");  // the print at full size keeps the focus
+        QVERIFY(album.Picture1->isVisible());
+        Step(*pad, *pad2, "tap:B");
+        QVERIFY(!album.Picture1->isVisible());
+        QCOMPARE(album.focusWidget(), album.Image1[1]);
+        Step(*pad, *pad2, "tap:B");
+        QVERIFY(album.Unloaded());
     }
 
     // The d-pad moves the focus to the nearest button that way, passing over
@@ -374,10 +427,7 @@ private slots:
         QCOMPARE(f.focusWidget(), f.Command1[3]);
         Step(*pad, *pad2, "tap:Up");
         QCOMPARE(f.focusWidget(), f.Command1[1]);
-        pad->Set(PadButton::Left, true);
-        Look();
-        pad->Set(PadButton::Left, false);
-        Look();
+        Step(*pad, *pad2, "tap:Left");
         QCOMPARE(f.focusWidget(), f.cmdMap);
         Step(*pad, *pad2, "tap:A");
         QVERIFY(f.Picture1->isVisible());  // the map opened

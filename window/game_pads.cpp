@@ -45,11 +45,16 @@ PadButton FromSdl(Uint8 b, bool* known) {
     }
 }
 
-// Events wait here in the order they came. A handler may wait itself (the
-// prayer's lines) and so look at SDL again from inside: the older events
-// still go first.
-std::deque<SDL_Event>& Queue() {
-    static std::deque<SDL_Event> queue;
+// What the pads did waits here, in order, to be handed on from the event
+// loop rather than from the timer: a handler may wait itself (the prayer's
+// lines) and the pads must go on being looked at meanwhile; the older
+// events still go first.
+struct Item {
+    enum Kind { Button, Connected, Disconnected } kind;
+    PadEvent e;
+};
+std::deque<Item>& Queue() {
+    static std::deque<Item> queue;
     return queue;
 }
 
@@ -122,30 +127,41 @@ void GamePads::Poll() {
     for (const SDL_Event& e : events)
         if (e.type == SDL_CONTROLLERDEVICEREMOVED) leaving.insert(e.cdevice.which);
     for (const SDL_Event& e : events) {
-        const bool input = e.type == SDL_CONTROLLERBUTTONDOWN || e.type == SDL_CONTROLLERBUTTONUP;
-        if (input && leaving.count(e.cbutton.which)) continue;
-        if (e.type == SDL_CONTROLLERAXISMOTION && leaving.count(e.caxis.which)) continue;
-        if (input || e.type == SDL_CONTROLLERAXISMOTION || e.type == SDL_CONTROLLERDEVICEADDED ||
-            e.type == SDL_CONTROLLERDEVICEREMOVED)
-            Queue().push_back(e);
-    }
-
-    while (open_ && !Queue().empty()) {
-        const SDL_Event e = Queue().front();
-        Queue().pop_front();
         switch (e.type) {
             case SDL_CONTROLLERDEVICEADDED: Added(e.cdevice.which); break;
             case SDL_CONTROLLERDEVICEREMOVED: Removed(e.cdevice.which); break;
-            case SDL_CONTROLLERAXISMOTION: Axis(e.caxis.which, e.caxis.axis, e.caxis.value); break;
-            default: {
+            case SDL_CONTROLLERAXISMOTION:
+                if (!leaving.count(e.caxis.which)) Axis(e.caxis.which, e.caxis.axis, e.caxis.value);
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP: {
                 bool known = false;
                 const PadButton b = FromSdl(e.cbutton.button, &known);
-                if (known) Set(e.cbutton.which, b, e.type == SDL_CONTROLLERBUTTONDOWN);
+                if (known && !leaving.count(e.cbutton.which)) Set(e.cbutton.which, b, e.type == SDL_CONTROLLERBUTTONDOWN);
+                break;
             }
+            default: break;
         }
     }
     Repeat();
     Pace();
+    if (!Queue().empty() && !handing_) {
+        handing_ = true;
+        QMetaObject::invokeMethod(this, &GamePads::HandOn, Qt::QueuedConnection);
+    }
+}
+
+void GamePads::HandOn() {
+    handing_ = false;
+    while (open_ && !Queue().empty()) {
+        const Item item = Queue().front();
+        Queue().pop_front();
+        switch (item.kind) {
+            case Item::Button: emit Button(item.e); break;
+            case Item::Connected: emit Connected(item.e.pad); break;
+            case Item::Disconnected: emit Disconnected(item.e.pad); break;
+        }
+    }
 }
 
 void GamePads::Added(int deviceIndex) {
@@ -159,7 +175,7 @@ void GamePads::Added(int deviceIndex) {
     auto* pad = new Pad;
     pad->controller = c;
     pads_[id] = pad;
-    emit Connected(id);
+    Queue().push_back({Item::Connected, {id}});
 }
 
 void GamePads::Removed(int id) {
@@ -168,7 +184,7 @@ void GamePads::Removed(int id) {
     SDL_GameControllerClose(it->second->controller);
     delete it->second;
     pads_.erase(it);
-    emit Disconnected(id);
+    Queue().push_back({Item::Disconnected, {id}});
 }
 
 void GamePads::Set(int id, PadButton b, bool down) {
@@ -179,7 +195,7 @@ void GamePads::Set(int id, PadButton b, bool down) {
     if (pad.down[i] == down) return;
     pad.down[i] = down;
     pad.repeatAt[i] = Clock().elapsed() + kRepeatDelayMs;
-    emit Button({id, b, down, false});
+    Queue().push_back({Item::Button, {id, b, down, false}});
 }
 
 // Triggers past half way are buttons; a stick is one of its four directions
@@ -229,11 +245,7 @@ void GamePads::Repeat() {
                 pad->repeatAt[i] = now + kRepeatEveryMs;
                 due.push_back({id, PadButton(i), true, true});
             }
-    // A handler may wait, and a pad go or let go meanwhile.
-    for (const PadEvent& e : due) {
-        auto it = pads_.find(e.pad);
-        if (it != pads_.end() && it->second->down[int(e.button)]) emit Button(e);
-    }
+    for (const PadEvent& e : due) Queue().push_back({Item::Button, e});
 }
 
 bool GamePads::AnyCanRumble() const {

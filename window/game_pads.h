@@ -58,8 +58,8 @@ public:
     void Rumble(int ms, double strength);
     void StopRumble();
 
-    // Looks at SDL now: what a timer tick does. For tests that move a virtual
-    // pad and want its events at once.
+    // Looks at SDL now: what a timer tick does. What it finds is handed on
+    // from the event loop, soon after. For tests that move a virtual pad.
     void Poll();
     // How often SDL is looked at now, in milliseconds.
     int PollInterval() const { return timer_.interval(); }
@@ -78,8 +78,10 @@ private:
     void Axis(int pad, int axis, int value);
     void Repeat();
     void Pace();
+    void HandOn();
 
     QTimer timer_;
     bool open_ = false;
+    bool handing_ = false;  // a hand-on is on its way
     std::map<int, Pad*> pads_;  // by SDL's instance id
 };

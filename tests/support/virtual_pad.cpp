@@ -3,8 +3,10 @@
 #include <SDL2/SDL.h>
 
 namespace {
-int SDLCALL Rumble(void* pad, Uint16 low, Uint16 high) {
-    if (low || high) ++*static_cast<int*>(pad);
+int SDLCALL Rumble(void* motor, Uint16 low, Uint16 high) {
+    auto* m = static_cast<VirtualPad::Motor*>(motor);
+    m->on = low || high;
+    m->buzzes += m->on;
     return 0;
 }
 
@@ -61,7 +63,7 @@ void VirtualPad::Attach() {
     d.name = "Tsugemi test pad";
     if (canRumble_) {
         d.Rumble = Rumble;
-        d.userdata = &buzzes_;
+        d.userdata = &motor_;
     }
     const int index = SDL_JoystickAttachVirtualEx(&d);
     if (index < 0) return;
@@ -88,4 +90,4 @@ void VirtualPad::Set(PadButton b, bool down) {
     if (s.axis >= 0) SDL_JoystickSetVirtualAxis(joystick_, s.axis, down ? Sint16(s.value) : 0);
 }
 
-int VirtualPad::Buzzes() const { return buzzes_; }
+int VirtualPad::Buzzes() const { return motor_.buzzes; }

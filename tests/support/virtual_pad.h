@@ -21,12 +21,19 @@ public:
     // (let go, it springs back to the middle), a trigger pulls it all the way.
     void Set(PadButton b, bool down);
 
-    // Buzzes asked of it (a strength above zero) since it was made.
+    // Buzzes asked of it (a strength above zero) since it was made, and
+    // whether it buzzes now (SDL stops a buzz when its time is up).
     int Buzzes() const;
+    bool Buzzing() const { return motor_.on; }
+
+    struct Motor {
+        int buzzes = 0;
+        bool on = false;
+    };
 
 private:
     bool canRumble_;
-    int buzzes_ = 0;
+    Motor motor_;
     int instanceId_ = -1;
     struct _SDL_Joystick* joystick_ = nullptr;  // SDL_Joystick
 };
