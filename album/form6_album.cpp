@@ -7,6 +7,7 @@
 #include "reader/pad_rule.h"
 #include "screen/roles.h"
 #include "screen/scene.h"
+#include "screen/scene_words.h"
 #include "story/game_state.h"
 #include "window/twips.h"
 
@@ -121,8 +122,8 @@ Form6::Form6() {
     auto placePrint = [this](int index, int l, int t) {
         Image1[index] = new VbImage(this);
         Image1[index]->SetStretch(true);  // its prints are made for the window's size
+        Image1[index]->setFocusPolicy(Qt::TabFocus);  // Tab to a print, Enter or Space opens it
         SetGeometryTw(Image1[index], l, t, kPrint, kPrint);
-        Image1[index]->setFocusPolicy(Qt::TabFocus);  // the pad's focus goes from print to print
         connect(Image1[index], &VbImage::Click, this, [this, index] { Image1_Click(index); });
     };
 
@@ -179,11 +180,8 @@ Form6::Form6() {
     SetClientSizeTw(kPageWidth + 2 * kMargin, top - kRowGap + kMargin);
 
     Picture1 = new AlbumViewer(this);
-    // B puts the print away (the focus back on it), then the album.
-    SetPadBack(Picture1, [this] {
-        Picture1->Close();
-        Image1[openedFrom_]->setFocus(Qt::TabFocusReason);
-    });
+    // The pad's B puts the print away (the focus back on it), then the album.
+    SetPadBack(Picture1, [this] { Picture1->Close(); });
     SetPadBack(this, [this] { Unload(); });
 }
 
@@ -202,6 +200,8 @@ void Form6::ShowAlbum(const AlbumRecord& album) {
         Image1[i]->SetPictureName(seen_[i] ? pictures_[i]->name : QString());
         Image1[i]->setToolTip(seen_[i] ? pictures_[i]->caption : QStringLiteral("まだ見ていない絵"));
         Image1[i]->setCursor(seen_[i] ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        Image1[i]->setAccessibleName(Image1[i]->toolTip());
+        Image1[i]->setAccessibleDescription(seen_[i] ? SceneDescription(pictures_[i]->name) : QString());
     }
     Label2->SetCaption(QStringLiteral("旅を終えた日　%1日").arg(album.daysFinished));
     Label3->SetCaption(QStringLiteral("見た絵　%1 / %2").arg(seenCount).arg(kAlbumPictureCount));
@@ -219,7 +219,6 @@ void Form6::ShowAlbum(const AlbumRecord& album) {
 void Form6::Image1_Click(int index) {
     if (!seen_[index]) return;
     const AlbumPicture& p = *pictures_[index];
-    openedFrom_ = index;
     Picture1->Open(p.name, LoadPictureFile(p.name), p.caption);
 }
 

@@ -39,7 +39,6 @@ public:
 private:
     std::array<const AlbumPicture*, kAlbumPictureCount> pictures_{};
     std::array<bool, kAlbumPictureCount> seen_{};
-    int openedFrom_ = 0;  // the print shown at full size
 };
 
 // The album window; made on first use (it reads the album then), made afresh

@@ -29,23 +29,27 @@ enum class ReaderAction {
     PageDown,       // a screenful newer
     ToOldest,       // the day's first line
     ToNewest,       // the last line shown
+    FocusNext,      // the keyboard focus to the next control of the window (the
+                    // next destination, say); at the story only its press moves
+                    // the focus: its release is still the story's, like any key's
+                    // (in a menu: the next item)
+    FocusPrevious,  // the focus to the previous control (the item above)
+    PressFocused,   // the control with the focus, as a click would press it (in a
+                    // menu: its item, or the submenu it opens)
+    RingBell,       // at the shrine: the bell, as a click on the picture rings it
+    Pray,           // at the shrine: the prayer, as a double click on the picture makes it
     AutoOnOff,      // auto-forward off, or on again at the speed chosen last
-    FocusUp,        // the focus to the nearest control above (in a menu: the item above)
-    FocusDown,      // ... below (the item below)
-    FocusLeft,      // ... to the left (out of a submenu)
-    FocusRight,     // ... to the right (into a submenu)
-    PressFocused,   // presses the control with the focus (a button, a choice, a menu item, a print)
-    RingBell,       // the shrine's bell, as a click on the scene picture rings it
-    Pray,           // the prayer, as a double click on the scene picture makes it
     Nothing,        // an input of the reader's with no job here: it goes nowhere
 };
 
 // Where the player is when the input comes.
 enum class ReaderPlace {
-    AtTheStory,  // the main screen, no tool open
-    InHistory,   // the history lies over the main screen
-    InMenu,      // a menu is open (the reading menu, the list of names)
-    InWindow,    // another window of the game is in front: the title, the setup, the album, the manual
+    AtTheStory,   // the main screen, no tool open
+    AtTheShrine,  // the same while the scene picture answers with the shrine bell;
+                  // an input without a row of its own here means what it means at the story
+    InHistory,    // the history lies over the main screen
+    InMenu,       // a menu is open over a window (the reading menu, the pad's list of names)
+    InWindow,     // any other window of the game: the title, the setup dialog, the album, the manual
 };
 
 // An input as the player makes it. Keys, mouse buttons and a pad's buttons
@@ -64,6 +68,7 @@ constexpr PlayerInput PadInput(PadButton b) { return {PlayerInput::Pad, int(b)};
 constexpr PlayerInput PadTwiceInput(PadButton b) { return {PlayerInput::PadTwice, int(b)}; }
 
 // What the input means at that place: the table's row for it, or, with no
-// row, Dismiss for a key at the story (its release is the story's) and
-// Nothing for everything else (a pad's buttons without a row included).
+// row, Dismiss for a key at the story or the shrine (its release is the
+// story's) and Nothing for everything else (a pad's buttons without a row
+// included).
 ReaderAction LookUpInput(ReaderPlace place, PlayerInput input);

@@ -5,14 +5,17 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QRadioButton>
 #include <QScrollBar>
 
 #include "reader/backlog.h"
+#include "reader/focus.h"
 #include "reader/input_rule.h"
 #include "reader/line_pacer.h"
-#include "reader/pad_focus.h"
 #include "reader/reader_comforts.h"
 #include "screen/form1.h"
+#include "story/game_state.h"
+#include "window/keyboard_focus.h"
 #include "window/vb_form.h"
 
 namespace {
@@ -54,27 +57,18 @@ bool Scrolls(ReaderAction a) {
     return a == ReaderAction::ScrollUp || a == ReaderAction::ScrollDown || a == ReaderAction::PageUp ||
            a == ReaderAction::PageDown;
 }
-bool MovesFocus(ReaderAction a) {
-    return a == ReaderAction::FocusUp || a == ReaderAction::FocusDown || a == ReaderAction::FocusLeft ||
-           a == ReaderAction::FocusRight;
-}
+bool MovesFocus(ReaderAction a) { return a == ReaderAction::FocusNext || a == ReaderAction::FocusPrevious; }
 
-// A menu takes the pad as it takes the arrow keys, Enter and Esc.
+// A menu takes the pad as it takes the arrow keys, Enter and Esc (Enter on
+// an item with a submenu opens it; Esc in a submenu closes only that).
 int MenuKey(ReaderAction a) {
     switch (a) {
-        case ReaderAction::FocusUp: return Qt::Key_Up;
-        case ReaderAction::FocusDown: return Qt::Key_Down;
-        case ReaderAction::FocusLeft: return Qt::Key_Left;
-        case ReaderAction::FocusRight: return Qt::Key_Right;
+        case ReaderAction::FocusPrevious: return Qt::Key_Up;
+        case ReaderAction::FocusNext: return Qt::Key_Down;
         case ReaderAction::PressFocused: return Qt::Key_Return;
         case ReaderAction::Back: return Qt::Key_Escape;
         default: return 0;
     }
-}
-
-QAbstractButton* FocusedButton(QWidget* window) {
-    auto* b = qobject_cast<QAbstractButton*>(window->focusWidget());
-    return b && b->isVisible() && b->isEnabled() ? b : nullptr;
 }
 }  // namespace
 
@@ -103,13 +97,14 @@ PadRule::PadRule() = default;
 
 ReaderPlace PadRule::PlaceNow() const {
     if (QApplication::activePopupWidget()) return ReaderPlace::InMenu;
-    if (Form1Exists() && FrontWindow() == &form1())
-        return ReaderComforts::Of(form1()).History().IsOpen() ? ReaderPlace::InHistory : ReaderPlace::AtTheStory;
-    return ReaderPlace::InWindow;
+    if (!Form1Exists() || FrontWindow() != &form1()) return ReaderPlace::InWindow;
+    if (ReaderComforts::Of(form1()).History().IsOpen()) return ReaderPlace::InHistory;
+    return gs().shrineBellEnabled != 0 ? ReaderPlace::AtTheShrine : ReaderPlace::AtTheStory;
 }
 
 void PadRule::Handle(const PadEvent& e) {
     if (WindowsHeldBack()) return;  // a continued day still being replayed
+    if (e.down) NoteInputDevice(true);  // the focus ring shows, as for keys
     if (!e.down)
         Released(e);
     else
@@ -135,21 +130,24 @@ void PadRule::Pressed(const PadEvent& e, bool repeat) {
             lastPressKey_ = key;
             lastPressMs_ = NowMs();
         }
-        // Only A at the story, pressing no button, leaves its release to the story.
-        const bool storysRelease = place == ReaderPlace::AtTheStory && action == ReaderAction::Dismiss &&
-                                   !FocusedButton(&form1());
-        pressed_[key] = {place, !storysRelease};
+        // Only A at the story leaves its release to the story, and only when
+        // its press pressed nothing (AtTheStory says).
+        pressed_[key] = {place, !(AtStory(place) && action == ReaderAction::Dismiss)};
     }
 
     switch (place) {
-        case ReaderPlace::AtTheStory: {
+        case ReaderPlace::AtTheStory:
+        case ReaderPlace::AtTheShrine: {
             if (action == ReaderAction::SkipWhileHeld) HoldSkip(e.pad, true);
-            AtTheStory(action);
+            if (AtTheStory(action)) {
+                auto it = pressed_.find(key);
+                if (it != pressed_.end()) it->acted = true;
+            }
             break;
         }
         case ReaderPlace::InHistory: ReaderComforts::Of(form1()).History().Act(action); break;
         case ReaderPlace::InMenu: InMenu(action); break;
-        case ReaderPlace::InWindow: InWindow(action); break;
+        case ReaderPlace::InWindow: InWindow(action, e.button); break;
     }
 }
 
@@ -161,7 +159,7 @@ void PadRule::Released(const PadEvent& e) {
     const ReaderAction action = LookUpInput(press.place, PadInput(e.button));
     if (action == ReaderAction::SkipWhileHeld) HoldSkip(e.pad, false);  // wherever it is let go
     // The story's release: A pressed at the story, pressing nothing, let go there.
-    if (!press.acted && PlaceNow() == ReaderPlace::AtTheStory) form1().Label1_Click();
+    if (!press.acted && AtStory(PlaceNow())) form1().Label1_Click();
 }
 
 void PadRule::Forget(int pad) {
@@ -179,29 +177,30 @@ void PadRule::HoldSkip(int pad, bool held) {
     if (Form1Exists()) ReaderComforts::Of(form1()).Rule().HoldSkipByPad(!skipHolders_.isEmpty());
 }
 
-void PadRule::AtTheStory(ReaderAction action) {
+bool PadRule::AtTheStory(ReaderAction action) {
     Form1& f = form1();
     ReaderComforts& comforts = ReaderComforts::Of(f);
+    InputRule& rule = comforts.Rule();
     switch (action) {
         case ReaderAction::Dismiss:
             // What a click does: on a button it presses it; on the line it is
             // the release that counts (Released).
             comforts.Pacer().PlayerActed();
-            if (QAbstractButton* b = FocusedButton(&f)) b->click();
-            break;
+            return PressFocused(&f);
         case ReaderAction::OpenMenu: comforts.OpenMenu(MenuPos(&f)); break;
         case ReaderAction::OpenHistory: comforts.OpenHistory(); break;
         case ReaderAction::AutoOnOff: comforts.AutoOnOff(); break;
-        // The scene picture's left button: its click rings the bell at a
-        // shrine, its double click prays.
-        case ReaderAction::RingBell: emit f.Image1->Click(); break;
-        case ReaderAction::Pray: emit f.Image1->DblClick(); break;
-        case ReaderAction::FocusUp:
-        case ReaderAction::FocusDown:
-        case ReaderAction::FocusLeft:
-        case ReaderAction::FocusRight: MoveFocus(&f, action); break;
+        case ReaderAction::RingBell:
+            if (rule.ringBell) rule.ringBell();
+            break;
+        case ReaderAction::Pray:
+            if (rule.pray) rule.pray();
+            break;
+        case ReaderAction::FocusNext:
+        case ReaderAction::FocusPrevious: ActOnFocus(action, &f); break;
         default: break;
     }
+    return false;
 }
 
 void PadRule::InMenu(ReaderAction action) {
@@ -212,45 +211,51 @@ void PadRule::InMenu(ReaderAction action) {
     QCoreApplication::sendEvent(popup, &press);
 }
 
-void PadRule::InWindow(ReaderAction action) {
+void PadRule::InWindow(ReaderAction action, PadButton button) {
     QWidget* window = FrontWindow();
     if (!window) return;
     QWidget* focus = window->focusWidget();
-    if (MovesFocus(action) || Scrolls(action)) {
-        // While a print lies over the page, the focus stays with it.
-        if (focus && focus != window && Backs().contains(focus)) return;
-        // A page to read (the manual) scrolls; elsewhere the focus moves.
-        auto* page = qobject_cast<QAbstractScrollArea*>(focus);
-        if (!page) page = qobject_cast<QAbstractScrollArea*>(window);
-        if (page) {
-            const bool up = action == ReaderAction::FocusUp || action == ReaderAction::ScrollUp || action == ReaderAction::PageUp;
-            const bool vertical = up || action == ReaderAction::FocusDown || action == ReaderAction::ScrollDown ||
-                                  action == ReaderAction::PageDown;
-            if (vertical) {
-                const bool page_ = action == ReaderAction::PageUp || action == ReaderAction::PageDown;
-                page->verticalScrollBar()->triggerAction(page_ ? (up ? QScrollBar::SliderPageStepSub : QScrollBar::SliderPageStepAdd)
-                                                               : (up ? QScrollBar::SliderSingleStepSub : QScrollBar::SliderSingleStepAdd));
-                return;
-            }
-        }
-        if (MovesFocus(action)) MoveFocus(window, action);
+    // Left and right stay the roles' own, as the arrow keys do: they go to
+    // the other role and take it (Qt's Tab order knows only the one taken).
+    const bool sideways = button == PadButton::Left || button == PadButton::Right ||
+                          button == PadButton::LeftStickLeft || button == PadButton::LeftStickRight;
+    if (sideways && qobject_cast<QRadioButton*>(focus)) {
+        const bool left = button == PadButton::Left || button == PadButton::LeftStickLeft;
+        QKeyEvent arrow(QEvent::KeyPress, left ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier);
+        QCoreApplication::sendEvent(focus, &arrow);
         return;
     }
-    if (action == ReaderAction::PressFocused) {
-        if (!PadCanFocus(focus)) return;
-        if (HasPadPress(focus))
-            Presses()[focus]();
-        else if (auto* b = qobject_cast<QAbstractButton*>(focus))
-            b->click();
-        else if (auto* c = qobject_cast<VbClickable*>(focus))
-            emit c->Click();
+    // While a print lies over the page, the focus stays with it.
+    if (MovesFocus(action) && focus && focus != window && Backs().contains(focus)) return;
+    // A page to read (the manual) scrolls; elsewhere the focus moves.
+    auto* page = qobject_cast<QAbstractScrollArea*>(focus ? focus : window);
+    if (page && (MovesFocus(action) || Scrolls(action))) {
+        const bool up = action == ReaderAction::FocusPrevious || action == ReaderAction::ScrollUp || action == ReaderAction::PageUp;
+        const bool whole = action == ReaderAction::PageUp || action == ReaderAction::PageDown;
+        page->verticalScrollBar()->triggerAction(whole ? (up ? QScrollBar::SliderPageStepSub : QScrollBar::SliderPageStepAdd)
+                                                       : (up ? QScrollBar::SliderSingleStepSub : QScrollBar::SliderSingleStepAdd));
         return;
     }
-    if (action == ReaderAction::Back) {
-        for (QWidget* w = focus ? focus : window; w; w = w->parentWidget())
-            if (Backs().contains(w)) {
-                Backs()[w]();
-                return;
+    switch (action) {
+        case ReaderAction::FocusNext:
+        case ReaderAction::FocusPrevious: ActOnFocus(action, window); break;
+        case ReaderAction::PressFocused:
+            // A control that wants the keyboard has the pad's own way to be filled in.
+            if (focus && HasPadPress(focus) && focus->isVisible() && focus->isEnabled()) {
+                const auto press = Presses()[focus];  // a copy: the press may change the table
+                press();
+            } else {
+                ActOnFocus(action, window);
             }
+            break;
+        case ReaderAction::Back:
+            for (QWidget* w = focus ? focus : window; w; w = w->parentWidget())
+                if (Backs().contains(w)) {
+                    const auto back = Backs()[w];
+                    back();
+                    return;
+                }
+            break;
+        default: break;
     }
 }

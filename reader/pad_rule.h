@@ -52,9 +52,11 @@ private:
     };
     void Pressed(const PadEvent& e, bool repeat);
     void Released(const PadEvent& e);
-    void AtTheStory(ReaderAction action);
+    // What an input of the pad does at the story; true when it pressed a button.
+    bool AtTheStory(ReaderAction action);
+    static bool AtStory(ReaderPlace p) { return p == ReaderPlace::AtTheStory || p == ReaderPlace::AtTheShrine; }
     void InMenu(ReaderAction action);
-    void InWindow(ReaderAction action);
+    void InWindow(ReaderAction action, PadButton button);
     void HoldSkip(int pad, bool held);
 
     QHash<quint64, Press> pressed_;  // by pad and button

@@ -6,6 +6,8 @@
 #include "platform/settings_store.h"
 #include "screen/form1.h"
 #include "screen/scene.h"
+#include "screen/scene_words.h"
+#include "window/announce.h"
 #include "window/game_pads.h"
 
 namespace {
@@ -42,6 +44,7 @@ void StartRinging(const QString& caller) {
     f.Timer1->SetInterval(220);
     f.Label5->SetCaption(QStringLiteral("着信:") + caller);
     f.Shape3->SetFillColor(QColor(0xFF, 0xFF, 0xFF));
+    Announce(&f, RingAnnouncement(f.Label5->Caption()));
     Buzz(f);
 }
 

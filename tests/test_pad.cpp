@@ -231,14 +231,14 @@ private slots:
         if (button == "destination") {
             gs().currentPlace = -1;
             gs().visitNo = 1;  // no day's plan drawn
-            QTimer::singleShot(0, [this] {
-                Step(*pad, *pad2, "tap:Down");  // the focus to the first button
-                QCOMPARE(form1().focusWidget(), form1().Command1[0]);
+            QWidget* landed = nullptr;
+            QTimer::singleShot(0, [this, &landed] {
+                landed = form1().focusWidget();  // the focus lands on the first place, the pad being in use
                 Step(*pad, *pad2, "tap:Down");
-                QCOMPARE(form1().focusWidget(), form1().Command1[1]);
                 Step(*pad, *pad2, "press:A");
             });
             ChooseDestination();
+            QCOMPARE(landed, form1().Command1[0]);
             QCOMPARE(gs().currentPlace, 1);
             form1().cmdMap->hide();  // as the day goes on
             form1().Picture1->hide();
@@ -328,7 +328,8 @@ private slots:
         Narrate("しばらく時間が経って…");
         g.shrineBellEnabled = kFalse;
         QCOMPARE(g.prayState, 1);
-        QCOMPARE(seen.count("bell"), 4);  // one, one, then two more for the prayer
+        // One, one, then the prayer as B then P rings it: as a click and a double click.
+        QCOMPARE(seen.count("bell"), 5);
         QCOMPARE(seen.count("say"), 2);   // the prayer's lines; the narration went with them
     }
 
@@ -383,6 +384,41 @@ private slots:
         QVERIFY(title.ContinueChosen());
     }
 
+    // The setup dialog by pad: OK has the focus; down goes on to the role
+    // taken, right to the other role (taking it, as the arrow keys do), down
+    // again to the name box, where A opens the pad's list of names; the
+    // d-pad and A pick one.
+    void setupByPad() {
+        form1().Hide();
+        Form2& setup = form2();
+        setup.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&setup));
+        QTRY_COMPARE(QApplication::activeWindow(), &setup);
+        QCOMPARE(setup.focusWidget(), setup.Command1);
+        Step(*pad, *pad2, "tap:Down");
+        QCOMPARE(setup.focusWidget(), setup.Option1[0]);
+        Step(*pad, *pad2, "tap:Right");  // to the other role, as the arrow keys go: it is taken
+        QCOMPARE(setup.focusWidget(), setup.Option1[1]);
+        QVERIFY(setup.Option1[1]->isChecked());
+        QCOMPARE(gs().playerGender, 2);
+        Step(*pad, *pad2, "tap:Down");
+        QCOMPARE(setup.focusWidget(), setup.Text1);
+        Step(*pad, *pad2, "tap:A");
+        auto* names = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(names);
+        QCOMPARE(names->activeAction()->text(), QString("明博"));  // the name in the box first
+        Step(*pad, *pad2, "tap:Down");
+        Step(*pad, *pad2, "tap:Down");
+        Step(*pad, *pad2, "tap:A");
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(setup.Text1->text(), QString("健一"));
+        Step(*pad, *pad2, "tap:Down");  // round to OK
+        QCOMPARE(setup.focusWidget(), setup.Command1);
+        Step(*pad, *pad2, "tap:A");
+        QVERIFY(setup.Unloaded());
+        QCOMPARE(gs().boyName, QString("健一"));
+    }
+
     // The album by pad: the d-pad goes from print to print, A opens a seen
     // one at full size, B puts it away (the focus back on it), B again closes
     // the album.
@@ -406,6 +442,7 @@ private slots:
         QCOMPARE(shown, album.PictureAt(1).name);
         Step(*pad, *pad2, "tap:Down");  // the print at full size keeps the focus
         QVERIFY(album.Picture1->isVisible());
+        QCOMPARE(album.focusWidget(), album.Picture1);
         Step(*pad, *pad2, "tap:B");
         QVERIFY(!album.Picture1->isVisible());
         QCOMPARE(album.focusWidget(), album.Image1[1]);
@@ -413,21 +450,22 @@ private slots:
         QVERIFY(album.Unloaded());
     }
 
-    // The d-pad moves the focus to the nearest button that way, passing over
-    // the one greyed out; A presses it.
-    void focusMovesByWay() {
+    // The d-pad and the left stick move the focus as the arrows do, in the
+    // keys' order (the map button, then the places), passing over the one
+    // greyed out; A presses the button with the focus.
+    void focusMoves() {
         Form1& f = form1();
         for (int i = 0; i < 10; ++i) f.Command1[i]->show(), f.Command1[i]->setEnabled(i != 2);
         f.cmdMap->show();
-        f.setFocus();  // no control has it yet
+        f.Command1[0]->setFocus();  // where a choice lands it
         Step(*pad, *pad2, "tap:Down");
-        QCOMPARE(f.focusWidget(), f.Command1[0]);
-        Step(*pad, *pad2, "tap:Down");
+        QCOMPARE(f.focusWidget(), f.Command1[1]);
         Step(*pad, *pad2, "tap:LSDown");
         QCOMPARE(f.focusWidget(), f.Command1[3]);
         Step(*pad, *pad2, "tap:Up");
-        QCOMPARE(f.focusWidget(), f.Command1[1]);
         Step(*pad, *pad2, "tap:Left");
+        QCOMPARE(f.focusWidget(), f.Command1[0]);
+        Step(*pad, *pad2, "tap:Up");
         QCOMPARE(f.focusWidget(), f.cmdMap);
         Step(*pad, *pad2, "tap:A");
         QVERIFY(f.Picture1->isVisible());  // the map opened

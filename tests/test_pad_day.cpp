@@ -71,10 +71,11 @@ private slots:
         QVERIFY2(Detail(run, "buzzes").toInt() >= 2, qPrintable(Detail(run, "buzzes")));
     }
 
-    // The bell rang once and twice more for the prayer, whose two lines came,
-    // and the god's event followed at the next choice.
+    // X rang the bell once, X again at once prayed (ringing as a click and a
+    // double click do), the prayer's two lines came, and the god's event
+    // followed at the next choice.
     void theShrine() {
-        QCOMPARE(run.count("bell"), 3);
+        QCOMPARE(run.count("bell"), 4);
         QVERIFY(run.hasLine("「せっかく来たんだから、お参りしていこうっと！」"));
         QCOMPARE(run.state["prayState"], QString("2"));
     }

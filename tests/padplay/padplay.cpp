@@ -9,13 +9,11 @@
 //
 // Beside what the game records, the transcript gets "pad" records: what the
 // player did (help, album, name, menu with its entries, history, map, auto,
-// hotplug), the buzzes the pad was asked for, whether it still buzzed when
-// the credits began, and how many mouse or key events reached the game's
-// windows from anywhere but the pad ("foreign"; a menu takes the pad's
-// buttons as its own keys, and those are not counted).
+// hotplug), the buzzes the pad was asked for, and how many mouse or key
+// events reached the game's windows from the window system ("foreign": the
+// pad hands a menu and the roles' buttons its own keys, which are not).
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMenu>
 #include <csignal>
 
 #include "app/game_main.h"
@@ -26,7 +24,8 @@
 #include "support/virtual_pad.h"
 
 namespace {
-// Mouse buttons, wheels and keys that reach the game from elsewhere than the pad.
+// Mouse buttons, wheels and keys that reach the game from the window system
+// (or a test's imitation of it): none should, the pad being all there is.
 struct ForeignInputs : QObject {
     int n = 0;
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -34,9 +33,9 @@ struct ForeignInputs : QObject {
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:
             case QEvent::MouseButtonDblClick:
-            case QEvent::Wheel: n += o->isWidgetType(); break;
+            case QEvent::Wheel:
             case QEvent::KeyPress:
-            case QEvent::KeyRelease: n += o->isWidgetType() && !qobject_cast<QMenu*>(o); break;
+            case QEvent::KeyRelease: n += o->isWidgetType() && e->spontaneous(); break;
             default: break;
         }
         return false;

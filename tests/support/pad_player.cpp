@@ -11,7 +11,6 @@
 #include "app/form2_setup.h"
 #include "app/form3_title.h"
 #include "reader/backlog.h"
-#include "reader/pad_focus.h"
 #include "reader/reader_comforts.h"
 #include "record/transcript.h"
 #include "screen/form1.h"
@@ -24,7 +23,7 @@ namespace {
 // click's time.
 constexpr qint64 kHoldMs = 36;
 constexpr qint64 kGapMs = 24;
-constexpr int kMostSteps = 60;  // towards one control, before the player gives up
+constexpr int kMostSteps = 80;  // towards one control, before the player gives up
 
 qint64 Now() {
     static QElapsedTimer clock;
@@ -45,7 +44,6 @@ QWidget* ShownManual() {
     return nullptr;
 }
 
-QPoint CentreIn(QWidget* window, QWidget* w) { return w->mapTo(window, w->rect().center()); }
 }  // namespace
 
 PadPlayer::PadPlayer() { connect(&timer_, &QTimer::timeout, this, &PadPlayer::tick); }
@@ -75,22 +73,14 @@ void PadPlayer::Toward(QWidget* window, QWidget* target) {
         stopped_ = true;
         return;
     }
-    QWidget* focus = window->focusWidget();
-    if (focus == target) {
+    if (window->focusWidget() == target) {
         Press(PadButton::A);
         return;
     }
-    if (!PadCanFocus(focus)) {
-        Press(PadButton::Down);  // from nowhere, the topmost control first
-        return;
-    }
-    const QPoint d = CentreIn(window, target) - CentreIn(window, focus);
-    // Up and down by the left stick now and then, as a player's thumb does.
-    if (std::abs(d.y()) >= std::abs(d.x()))
-        Press(d.y() > 0 ? (steps % 2 ? PadButton::LeftStickDown : PadButton::Down)
-                        : (steps % 2 ? PadButton::LeftStickUp : PadButton::Up));
-    else
-        Press(d.x() > 0 ? PadButton::Right : PadButton::Left);
+    // On to the next control, round the end if need be: the d-pad and the
+    // left stick, down and right, as a player's thumb finds them.
+    static const PadButton next[] = {PadButton::Down, PadButton::LeftStickDown, PadButton::Right, PadButton::LeftStickRight};
+    Press(next[steps % 4]);
 }
 
 void PadPlayer::tick() {
@@ -191,10 +181,14 @@ bool PadPlayer::OnTitle(QWidget* window) {
 
 bool PadPlayer::OnSetup(QWidget* window) {
     auto* setup = static_cast<Form2*>(window);
-    QRadioButton* role_ = setup->Option1[role == 2 ? 1 : 0];
-    if (!role_->isChecked())
-        Toward(setup, role_);
-    else if (namePick > 0 && !done_.contains("name"))
+    // The role taken is the one the focus stops at; left or right from it takes the other.
+    QRadioButton* taken = setup->Option1[role == 2 ? 0 : 1];
+    if (taken->isChecked()) {
+        if (setup->focusWidget() == taken)
+            Press(role == 2 ? PadButton::Right : PadButton::Left);
+        else
+            Toward(setup, taken);
+    } else if (namePick > 0 && !done_.contains("name"))
         Toward(setup, setup->Text1);
     else
         Toward(setup, setup->Command1);
