@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFont>
 #include <QStringList>
 #include <cstdio>
 
@@ -27,6 +26,7 @@
 #include "sound/volume.h"
 #include "story/chapters.h"
 #include "story/day_start.h"
+#include "window/controls.h"
 
 namespace {
 bool seedGiven = false;
@@ -96,10 +96,7 @@ QElapsedTimer& ProcessClock() {
 
 bool PrepareProcess(const QStringList& arguments) {
     EndOnStopSignals();
-    // The designs ask for "ＭＳ Ｐゴシック"; a proportional Japanese Gothic takes its place.
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
-                               {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                                QStringLiteral("Noto Sans CJK JP")});
+    UseDesignFontStandIns();
     // A mistake on the command line stops the game before any window, with status 2.
     auto mistake = [](const QString& message) {
         Warn(message);

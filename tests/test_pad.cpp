@@ -74,6 +74,12 @@ void Step(VirtualPad& one, VirtualPad& two, const QString& step) {
     }
 }
 
+// For the eyes: TSUGEMI_SCREENSHOT_DIR=dir saves what the pad brought up.
+void Shoot(QWidget* w, const QString& name) {
+    const QString dir = qEnvironmentVariable("TSUGEMI_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) w->grab().save(QString("%1/pad_%2.png").arg(dir, name));
+}
+
 QString OpenTool() {
     if (QApplication::activePopupWidget()) return "menu";
     if (Comforts().History().IsOpen()) return "history";
@@ -289,6 +295,7 @@ private slots:
         pacer.SetAutoSpeed(AutoSpeed::Off);
         Step(*pad, *pad2, "tap:Back");
         QCOMPARE(pacer.Speed(), AutoSpeed::Normal);
+        Shoot(&form1(), "auto_note");
         Step(*pad, *pad2, "tap:Back");
         QCOMPARE(pacer.Speed(), AutoSpeed::Off);
         Comforts().OpenMenu(form1().mapToGlobal(QPoint(100, 100)));  // はやい from the menu ...
@@ -346,6 +353,7 @@ private slots:
             Comforts().OpenMenu(form1().mapToGlobal(QPoint(100, 100)));
             bool has = false;
             for (QAction* a : Comforts().Menu()->actions()) has |= a->text() == "振動";
+            if (has) Shoot(Comforts().Menu(), "menu");
             CloseTools();
             return has;
         };
