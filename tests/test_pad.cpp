@@ -22,6 +22,7 @@
 #include "support/fixtures.h"
 #include "support/player.h"
 #include "support/virtual_pad.h"
+#include "window/controls.h"
 #include "window/game_pads.h"
 
 namespace {
@@ -98,7 +99,10 @@ class TestPad : public QObject {
     std::unique_ptr<VirtualPad> pad, pad2;
 
 private slots:
-    void initTestCase() { QVERIFY(ListenToPads()); }
+    void initTestCase() {
+        UseDesignFontStandIns();  // the faces the game draws with
+        QVERIFY(ListenToPads());
+    }
 
     void init() {
         world = std::make_unique<TestWorld>();
