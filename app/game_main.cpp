@@ -27,6 +27,8 @@
 #include "story/chapters.h"
 #include "story/day_start.h"
 #include "window/controls.h"
+#include "window/design_pictures.h"
+#include "window/large_pictures.h"
 
 namespace {
 bool seedGiven = false;
@@ -67,6 +69,8 @@ void Chapter(const QString& name) {
 // The title and the setup dialog; true when the player chose to continue
 // the day left unfinished instead.
 bool TitleAndSetup() {
+    // A window drawn larger shows the title from its large painting: read while the music starts.
+    PrepareLargePicture(LargeDesignFile(QStringLiteral("title.jpg")), WindowScale());
     PlayMidi(QStringLiteral("letstsugemi.mid"));
     Record(QStringLiteral("chapter"), QString(), QStringLiteral("Title"));
     Form3& title = form3();

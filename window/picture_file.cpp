@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include "platform/asset_files.h"
@@ -56,17 +57,16 @@ bool LooksComplete(const QByteArray& bytes, const QByteArray& format) {
 }
 }  // namespace
 
-QImage LoadPictureFile(const QString& name) {
-    const QString fileName = name + QStringLiteral(".dat");
-    const QString where = QDir::currentPath();
-    const QString path = FindAssetFile(fileName);
-    if (path.isEmpty())
-        FatalError(QStringLiteral("the picture file \"%1\" was not found in %2").arg(fileName, where));
-
+QImage ReadPictureFile(const QString& path, QString* why) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        FatalError(QStringLiteral("the picture file \"%1\" in %2 could not be read: %3")
-                       .arg(fileName, where, file.errorString()));
+    if (!file.exists()) {
+        *why = QStringLiteral("was not found");
+        return {};
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        *why = QStringLiteral("could not be read: %1").arg(file.errorString());
+        return {};
+    }
     QByteArray bytes = file.readAll();
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -74,9 +74,28 @@ QImage LoadPictureFile(const QString& name) {
     reader.setDecideFormatFromContent(true);
     const QByteArray format = reader.format();
     QImage image = reader.read();
-    if (image.isNull() || !LooksComplete(bytes, format))
-        FatalError(QStringLiteral("the picture file \"%1\" in %2 is not a readable picture (%3)")
-                       .arg(fileName, where,
-                            image.isNull() ? reader.errorString() : QStringLiteral("the file is cut off")));
+    if (image.isNull() || !LooksComplete(bytes, format)) {
+        *why = QStringLiteral("is not a readable picture (%1)")
+                   .arg(image.isNull() ? reader.errorString() : QStringLiteral("the file is cut off"));
+        return {};
+    }
     return image;
+}
+
+QImage LoadPictureFile(const QString& name) {
+    const QString fileName = name + QStringLiteral(".dat");
+    const QString where = QDir::currentPath();
+    const QString path = FindAssetFile(fileName);
+    if (path.isEmpty())
+        FatalError(QStringLiteral("the picture file \"%1\" was not found in %2").arg(fileName, where));
+    QString why;
+    const QImage image = ReadPictureFile(path, &why);
+    if (image.isNull()) FatalError(QStringLiteral("the picture file \"%1\" in %2 %3").arg(fileName, where, why));
+    return image;
+}
+
+QString LargePictureFile(const QString& name) {
+    const QFileInfo found(FindAssetFile(name + QStringLiteral(".dat")));
+    if (found.fileName().isEmpty()) return {};
+    return found.dir().filePath(QStringLiteral("large/") + found.fileName());
 }

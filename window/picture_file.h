@@ -7,3 +7,12 @@
 // A missing picture, one that cannot be read or one that is cut off stops the
 // game with a clear message.
 QImage LoadPictureFile(const QString& name);
+
+// The large painting of such a picture (see large_pictures.h): "large/"
+// beside the file that "<name>.dat" finds; empty when there is no such file.
+QString LargePictureFile(const QString& name);
+
+// The picture in the file at path, JPEG, BMP or PNG, and whole; a null image
+// when it is missing or not a whole readable picture, with the reason in why
+// ("was not found", ...).
+QImage ReadPictureFile(const QString& path, QString* why);

@@ -14,8 +14,12 @@ void CopyTree(const QString& from, const QString& to) {
     QDir().mkpath(to);
     const QDir src(from);
     for (const QString& f : src.entryList(QDir::Files)) QFile::copy(src.filePath(f), QDir(to).filePath(f));
-    for (const QString& d : src.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        CopyTree(src.filePath(d), QDir(to).filePath(d));
+    for (const QString& d : src.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (d == "large")  // the large pictures are only ever read: linked, not copied
+            QFile::link(src.filePath(d), QDir(to).filePath(d));
+        else
+            CopyTree(src.filePath(d), QDir(to).filePath(d));
+    }
 }
 
 QString Unescape(QString s) {
