@@ -23,6 +23,6 @@ protected:
     void keyReleaseEvent(QKeyEvent*) override;
 
 private:
-    int Scaled(int px) const;
-    QPointer<QWidget> openedFrom_;  // the print that had the focus: it gets it back  // pixels of the design at the window's size
+    int Scaled(int px) const;  // pixels of the design at the window's size
+    QPointer<QWidget> openedFrom_;  // the print that had the focus: it gets it back
 };

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "album/album_viewer.h"
+#include "reader/pad_rule.h"
 #include "screen/roles.h"
 #include "screen/scene.h"
 #include "screen/scene_words.h"
@@ -193,6 +194,9 @@ Form6::Form6() {
     SetClientSizeTw(kPageWidth + 2 * kMargin, top - kRowGap + kMargin);
 
     Picture1 = new AlbumViewer(this);
+    // The pad's B puts the print away (the focus back on it), then the album.
+    SetPadBack(Picture1, [this] { Picture1->Close(); });
+    SetPadBack(this, [this] { Unload(); });
 }
 
 void Form6::Form_Load() {

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFont>
 #include <QStringList>
 #include <cstdio>
 
@@ -16,6 +15,7 @@
 #include "platform/asset_files.h"
 #include "platform/program_end.h"
 #include "platform/random.h"
+#include "reader/pad_rule.h"
 #include "record/day_log.h"
 #include "record/replay.h"
 #include "record/transcript.h"
@@ -26,6 +26,7 @@
 #include "sound/volume.h"
 #include "story/chapters.h"
 #include "story/day_start.h"
+#include "window/controls.h"
 #include "window/design_pictures.h"
 #include "window/large_pictures.h"
 
@@ -99,10 +100,7 @@ QElapsedTimer& ProcessClock() {
 
 bool PrepareProcess(const QStringList& arguments) {
     EndOnStopSignals();
-    // The designs ask for "ＭＳ Ｐゴシック"; a proportional Japanese Gothic takes its place.
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
-                               {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                                QStringLiteral("Noto Sans CJK JP")});
+    UseDesignFontStandIns();
     // A mistake on the command line stops the game before any window, with status 2.
     auto mistake = [](const QString& message) {
         Warn(message);
@@ -148,6 +146,7 @@ void Main() {
     LoadVolumeSettings();
     KeepAlbum();
     WatchWindowKeys();
+    ListenToPads();  // without SDL's game controllers the game plays on without pads
     if (continueAsked || TitleAndSetup())
         ContinueDay(std::move(*interrupted));
     else

@@ -50,6 +50,12 @@ double ControlScale(const QWidget* w) {
     return form ? form->Scale() : WindowScale();
 }
 
+void UseDesignFontStandIns() {
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
+                               {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
+                                QStringLiteral("Noto Sans CJK JP")});
+}
+
 QFont DesignFont(double points, bool bold, double scale) {
     QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
     f.setPixelSize(PointsToPx(points, scale));

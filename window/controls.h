@@ -17,6 +17,9 @@
 
 class QPainter;
 
+// The designs ask for "ＭＳ Ｐゴシック"; from now on a proportional Japanese
+// Gothic takes its place, its own Latin letters included (once, at start-up).
+void UseDesignFontStandIns();
 // A font of the designs: face "ＭＳ Ｐゴシック" (substituted at start-up), size in
 // points, drawn at the given scale (by default the player's window size).
 QFont DesignFont(double points, bool bold, double scale = WindowScale());
@@ -62,6 +65,7 @@ public:
     void SetBackColor(const QColor& c);  // makes the label opaque
     void SetTransparent(bool t);
     void SetBorder(bool b);
+    bool Border() const { return border_; }
     void SetAlignment(Qt::Alignment horizontal);
     // What a screen reader reads: by default the caption (line breaks as
     // line breaks) as both its name and its text. Where the caption carries

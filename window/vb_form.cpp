@@ -108,10 +108,22 @@ void VbForm::PlaceCorner(QPoint corner) {
 
 namespace {
 bool heldBack = false;
+bool everyFullScreen = false;
 }  // namespace
+
+void SetEveryWindowFullScreen(bool on) {
+    everyFullScreen = on;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* form = qobject_cast<VbForm*>(w);
+        if (form && !form->Unloaded()) form->SetFullScreen(on);
+    }
+}
+
+bool EveryWindowFullScreen() { return everyFullScreen; }
 
 void VbForm::Show() {
     shown_ = true;
+    if (everyFullScreen) SetFullScreen(true);
     if (heldBack) return;
     show();
     activateWindow();

@@ -132,6 +132,13 @@ int ScreenWidthTw();
 int ScreenHeightTw();
 void SetFakeScreenSizeTw(int widthTw, int heightTw);  // 0, 0 restores the real one
 
+// The player's full screen: while it is on, every window of the game fills
+// the screen, scaled to fit and centred on black, as it comes up (the title,
+// the setup, the main window, the album, the credits); turned off, each goes
+// back to the player's window size.
+void SetEveryWindowFullScreen(bool on);
+bool EveryWindowFullScreen();
+
 // The player's window size: 1 draws every window as designed, 2 twice as
 // large. Windows made from now on take it; SetWindowScale also draws every
 // open window at once at the new size (a window in full screen stays so).

@@ -3,7 +3,8 @@
 //   2x; a scene change painted at 3x and in full screen; CPU while a line waits (with
 //   and without music), CPU during the bus ride, click-to-next-line latency,
 //   what the day's log costs a dismissal, continuing a day left at its last
-//   visit; wake-ups with auto-forward on, the time to open the history of a day.
+//   visit; wake-ups with auto-forward on, the time to open the history of a day;
+//   CPU while a line waits with the game's controllers watched and a pad connected.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@
 #include "platform/player_files.h"
 #include "reader/backlog.h"
 #include "reader/line_pacer.h"
+#include "reader/pad_rule.h"
 #include "reader/reader_comforts.h"
 #include "record/replay.h"
 #include "record/waits.h"
@@ -33,6 +35,8 @@
 #include "support/fixtures.h"
 #include "support/play_through.h"
 #include "support/player.h"
+#include "support/virtual_pad.h"
+#include "window/game_pads.h"
 
 extern char** environ;
 
@@ -336,6 +340,26 @@ void LogFigures() {
     std::printf("a record appended and kept on the disk (fdatasync): %.2f ms (median of 30; not done per record)\n", Median(sync));
 }
 
+// A line waiting with the game's controllers watched: none connected (a look
+// once a second), then one pad connected (a look at frame rate).
+void PadFigures() {
+    if (!ListenToPads()) {
+        std::printf("CPU while a line waits with a pad: no game controllers in SDL here\n");
+        return;
+    }
+    std::vector<double> none, one;
+    for (int i = 0; i < 3; ++i) none.push_back(WaitingCpu(10.0));
+    {
+        VirtualPad pad;
+        QTest::qWait(1200);  // noticed within a second
+        for (int i = 0; i < 3; ++i) one.push_back(WaitingCpu(10.0));
+        std::printf("pads connected while measuring: %d, looked at every %d ms\n", GamePads::Instance().Count(),
+                    GamePads::Instance().PollInterval());
+    }
+    QTest::qWait(100);
+    std::printf("CPU while a line waits 10 s, pads watched, none connected: %.2f %% of one core (median of 3)\n", Median(none));
+    std::printf("CPU while a line waits 10 s, one pad connected:            %.2f %% of one core (median of 3)\n", Median(one));
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -359,6 +383,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 3; ++i) idleRuns.push_back(WaitingCpu(10.0));
     const double idle = Median(idleRuns);
     std::printf("CPU while a line waits 10 s (no music): %.2f %% of one core (median of 3)\n", idle);
+    PadFigures();
     AutoForwardWakeUps();
     HistoryOpening(day);
     PlayMidi("philosophicalMatrix.mid");
