@@ -8,11 +8,13 @@
 #include <QUrl>
 
 #include "platform/asset_files.h"
+#include "platform/words.h"
 #include "reader/pad_rule.h"
 #include "window/controls.h"
 #include "window/twips.h"
 
 namespace {
+TSUGEMI_WORDS(Help);
 // The manual as large as the game's windows: its sizes in pixels are taken
 // at the player's window size.
 class HelpBrowser : public QTextBrowser {
@@ -48,7 +50,7 @@ QWidget* OpenHelpWindow() {
 
     auto* help = new HelpBrowser;
     help->setAttribute(Qt::WA_DeleteOnClose);
-    help->setWindowTitle(QStringLiteral("トワリコ ヘルプ"));
+    help->setWindowTitle(Help::tr("トワリコ ヘルプ").Shown());
     help->setOpenExternalLinks(false);
     help->setOpenLinks(true);  // links inside the manual only
     help->setFont(DesignFont(11, false));

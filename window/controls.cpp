@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QPainter>
 
+#include "platform/language.h"
 #include "window/accessible.h"
 #include "window/twips.h"
 
@@ -56,8 +57,32 @@ void UseDesignFontStandIns() {
                                 QStringLiteral("Noto Sans CJK JP")});
 }
 
+namespace {
+const QString kDesignFace = QStringLiteral("ＭＳ Ｐゴシック");
+const QString kLatinFace = QStringLiteral("DejaVu Sans");
+
+void UseFacesOfLanguage(QFont& f) {
+    if (InEnglish())
+        f.setFamilies({kLatinFace, kDesignFace});
+    else
+        f.setFamilies({kDesignFace});
+}
+}  // namespace
+
+void UseLanguageFonts(QWidget* window) {
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets << window;
+    for (QWidget* w : widgets) {
+        if (!w->property(kPoints).isValid()) continue;
+        QFont f = w->font();
+        UseFacesOfLanguage(f);
+        w->setFont(f);
+    }
+}
+
 QFont DesignFont(double points, bool bold, double scale) {
-    QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
+    QFont f(kDesignFace);
+    UseFacesOfLanguage(f);
     f.setPixelSize(PointsToPx(points, scale));
     f.setBold(bold);
     f.setStyleStrategy(QFont::PreferAntialias);
