@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "platform/asset_files.h"
+#include "platform/language.h"
 #include "platform/words.h"
 #include "reader/pad_rule.h"
 #include "window/controls.h"
@@ -45,7 +46,9 @@ public:
 }  // namespace
 
 QWidget* OpenHelpWindow() {
-    const QString path = FindAssetFile(QStringLiteral("Tsugemihlp.html"));
+    // The manual in the language now chosen; the Japanese one if it has no English.
+    QString path = InEnglish() ? FindAssetFile(QStringLiteral("Tsugemihlp.en.html")) : QString();
+    if (path.isEmpty()) path = FindAssetFile(QStringLiteral("Tsugemihlp.html"));
     if (path.isEmpty() || !QFileInfo(path).isReadable()) return nullptr;
 
     auto* help = new HelpBrowser;
