@@ -85,8 +85,8 @@ void ChooseLanguage(Language language) {
 
 QString EnglishOf(const char* context, const char* source) {
     static QTranslator* reference = nullptr;
-    if (!reference) {
-        reference = new QTranslator(QCoreApplication::instance());
+    if (!reference) reference = new QTranslator(QCoreApplication::instance());
+    if (reference->isEmpty()) {
         const QString path = FindAssetFile(kTranslationFile);
         if (!path.isEmpty()) (void)reference->load(path);
     }

@@ -70,6 +70,10 @@ void Narrate(const Words& text) {
 
 void ShowLine(const Words& speaker, const Words& line) { Show(LineKind::ShowLine, speaker, line, QStringLiteral("showline")); }
 
+void Say(const QString& speaker, const QString& line) { Say(Words::AsIs(speaker), Words::AsIs(line)); }
+void ShowLine(const QString& speaker, const QString& line) { ShowLine(Words::AsIs(speaker), Words::AsIs(line)); }
+void Narrate(const QString& text) { Narrate(Words::AsIs(text)); }
+
 QString ShownSpeakerSource() { return shown().speaker.Japanese(); }
 QString ShownLineSource() { return shown().line.Japanese(); }
 

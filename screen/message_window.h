@@ -12,6 +12,11 @@ void ShowLine(const Words& speaker, const Words& line);
 // Shows narration two lines down, empties the name tag, and waits like Say.
 void Narrate(const Words& text);
 
+// The same for text that is shown as it stands in every language.
+void Say(const QString& speaker, const QString& line);
+void ShowLine(const QString& speaker, const QString& line);
+void Narrate(const QString& text);
+
 // The line on screen and its speaker as the source writes them (the Japanese,
 // whatever the language): the read lines know a line by these.
 QString ShownSpeakerSource();

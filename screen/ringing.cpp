@@ -42,6 +42,8 @@ void SetPhoneVibrates(bool on) {
 
 Words PhoneDisplay() { return display; }
 
+void StartRinging(const QString& caller) { StartRinging(Words::AsIs(caller)); }
+
 void StartRinging(const Words& caller) {
     Form1& f = form1();
     f.Timer1->SetEnabled(true);

@@ -15,6 +15,7 @@ void ShowHeldPicture();
 void TimePasses();
 // The phone rings: its screen, its lamp, and a buzz on the pads that can rumble.
 void StartRinging(const Words& caller);
+void StartRinging(const QString& caller);  // a caller shown as it stands
 // The phone's display as it reads now ("着信:美穂"), or empty when it is quiet.
 Words PhoneDisplay();
 void StopRinging();

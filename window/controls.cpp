@@ -1,6 +1,7 @@
 #include "window/controls.h"
 
 #include <QAccessible>
+#include <algorithm>
 #include <QPainter>
 
 #include "platform/language.h"
@@ -67,6 +68,14 @@ void UseFacesOfLanguage(QFont& f) {
     else
         f.setFamilies({kDesignFace});
 }
+
+// DejaVu Sans is large for its size (tall letters, tall lines): English
+// takes nine tenths of the design's size, so that its lines have the height
+// the Japanese Gothic's have and its words about their width.
+int PxInLanguage(double points, double scale) {
+    const int px = PointsToPx(points, scale);
+    return InEnglish() ? std::max(1, int(px * 0.9 + 0.5)) : px;
+}
 }  // namespace
 
 void UseLanguageFonts(QWidget* window) {
@@ -76,6 +85,7 @@ void UseLanguageFonts(QWidget* window) {
         if (!w->property(kPoints).isValid()) continue;
         QFont f = w->font();
         UseFacesOfLanguage(f);
+        f.setPixelSize(PxInLanguage(w->property(kPoints).toDouble(), ControlScale(w)));
         w->setFont(f);
     }
 }
@@ -83,7 +93,7 @@ void UseLanguageFonts(QWidget* window) {
 QFont DesignFont(double points, bool bold, double scale) {
     QFont f(kDesignFace);
     UseFacesOfLanguage(f);
-    f.setPixelSize(PointsToPx(points, scale));
+    f.setPixelSize(PxInLanguage(points, scale));
     f.setBold(bold);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
@@ -96,7 +106,7 @@ void SetDesignFont(QWidget* w, double points, bool bold) {
 
 void SetFontSizePt(QWidget* w, double points) {
     QFont f = w->font();
-    f.setPixelSize(PointsToPx(points, ControlScale(w)));
+    f.setPixelSize(PxInLanguage(points, ControlScale(w)));
     w->setFont(f);
     w->setProperty(kPoints, points);
     w->update();
