@@ -67,16 +67,28 @@ QImage LoadPictureFile(const QString& name) {
     if (!file.open(QIODevice::ReadOnly))
         FatalError(QStringLiteral("the picture file \"%1\" in %2 could not be read: %3")
                        .arg(fileName, where, file.errorString()));
-    QByteArray bytes = file.readAll();
-    QBuffer buffer(&bytes);
+    QString why;
+    QImage image = DecodePicture(file.readAll(), &why);
+    if (image.isNull())
+        FatalError(QStringLiteral("the picture file \"%1\" in %2 is not a readable picture (%3)").arg(fileName, where, why));
+    return image;
+}
+
+QImage DecodePicture(const QByteArray& bytes, QString* why) {
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);  // the bytes already read, decoded by what they are
     reader.setDecideFormatFromContent(true);
     const QByteArray format = reader.format();
     QImage image = reader.read();
-    if (image.isNull() || !LooksComplete(bytes, format))
-        FatalError(QStringLiteral("the picture file \"%1\" in %2 is not a readable picture (%3)")
-                       .arg(fileName, where,
-                            image.isNull() ? reader.errorString() : QStringLiteral("the file is cut off")));
+    if (image.isNull()) {
+        if (why) *why = reader.errorString();
+        return {};
+    }
+    if (!LooksComplete(bytes, format)) {
+        if (why) *why = QStringLiteral("the file is cut off");
+        return {};
+    }
     return image;
 }

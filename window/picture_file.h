@@ -1,9 +1,14 @@
 #pragma once
 // Pictures read by bare name: "<name>.dat" in the current directory, JPEG or
 // BMP whatever the extension says, found without regard to letter case.
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
 // A missing picture, one that cannot be read or one that is cut off stops the
 // game with a clear message.
 QImage LoadPictureFile(const QString& name);
+
+// A picture file's bytes, decoded by what they are; a null image, with the
+// reason in why, when they are no picture or one that is cut off.
+QImage DecodePicture(const QByteArray& bytes, QString* why);

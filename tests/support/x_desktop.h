@@ -19,8 +19,17 @@ public:
     // The environment a game needs to show its windows here.
     QMap<QString, QString> environment() const;
 
+    // Windows are named by their X id in decimal, as xdotool prints them.
     // The first visible window whose title matches the pattern; empty on time-out.
     QString findWindow(const QString& titlePattern, int timeoutMs = 20000) const;
+    // The window a process shows (by _NET_WM_PID); empty on time-out.
+    QString findWindowOf(qint64 pid, int timeoutMs = 20000) const;
+    // The windows the window manager manages, the one in front first.
+    QStringList stackingOrder() const;
+    // The window with the keyboard focus; empty when none.
+    QString activeWindow() const;
+    // Whether the window is mapped on the screen (not minimised).
+    bool viewable(const QString& window) const;
     // Where the window's client area is on the screen, and the frame around it.
     QRect clientRect(const QString& window) const;
     QMargins frame(const QString& window) const;
