@@ -52,7 +52,8 @@ void SyncDirectory(const QByteArray& dir) {
 
 // Makes the file at target hold bytes: they go to a new file beside it,
 // which takes the name only once it is whole on the disk, so the old file
-// stays as it was until then. False, errno saying why, when that cannot be.
+// stays as it was until then (and after a power cut that comes before the
+// new name is on the disk). False, errno saying why, when that cannot be.
 // (QSaveFile would do, but Qt 6.4's commits a file whose last bytes did not
 // fit on the disk, and it does not ask whether they reached the disk.)
 bool ReplaceFile(const QByteArray& target, const QByteArray& bytes) {
@@ -79,10 +80,15 @@ bool ReplaceFile(const QByteArray& target, const QByteArray& bytes) {
         if (!ok) temp.clear();
     }
     int why = errno;
-    if (::close(fd) != 0 && ok) ok = false, why = errno;
-    if (ok && ::rename(temp.constData(), target.constData()) != 0) ok = false, why = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        why = errno;
+    }
+    if (ok && ::rename(temp.constData(), target.constData()) != 0) {
+        ok = false;
+        why = errno;
+    }
     if (!ok && !temp.isEmpty()) ::unlink(temp.constData());
-    if (ok) SyncDirectory(dir);
     errno = why;
     return ok;
 }
@@ -186,7 +192,7 @@ bool PlayerAppendFile::Append(const QByteArray& record) {
         Close();
         return false;
     }
-    whole_ += record.size();
+    if (whole_ >= 0) whole_ += record.size();
     return true;
 }
 

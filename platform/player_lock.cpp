@@ -82,6 +82,9 @@ void AnswerKnocks(std::function<void()> answer) {
         delete server;
         return;
     }
+    // The program ends without taking its objects down; the socket goes with it
+    // (one killed stays, and the next copy to hold the lock clears it away).
+    AtProgramEnd([path] { QLocalServer::removeServer(path); });
     QObject::connect(server, &QLocalServer::newConnection, server, [server, answer = std::move(answer)] {
         while (QLocalSocket* knock = server->nextPendingConnection()) {
             QObject::connect(knock, &QLocalSocket::disconnected, knock, &QObject::deleteLater);

@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <functional>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <memory>
 
 #include "platform/player_lock.h"
@@ -163,6 +167,21 @@ private slots:
         QCOMPARE(next.finish(), 0);
     }
 
+    // A copy that holds the lock but does not answer (hung, or at its very
+    // start): a later start tries for a few seconds, says so and ends.
+    void copyThatDoesNotAnswer() {
+        Player player;
+        QVERIFY(QDir().mkpath(player.data()));
+        const int held = ::open(QFile::encodeName(player.data() + "/game.lock").constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+        QVERIFY(held >= 0 && ::flock(held, LOCK_EX | LOCK_NB) == 0);
+        Game later(player);
+        QCOMPARE(later.finish(), 0);
+        ::close(held);
+        QCOMPARE(Said(later.err), QStringList{"tsugemi: the game is already running for the player whose files are in " +
+                                              player.data() + ", but it did not answer; this start ends"});
+        QVERIFY(later.shown().isEmpty());
+    }
+
     // Another player (another data directory) plays at the same time; the
     // sockets of the two are not the same, and both fit a socket's address.
     void playersSideBySide() {
@@ -217,14 +236,18 @@ private slots:
         QVERIFY2(other.waitForTitle(), qPrintable(other.err));
         const QString cover = desktop.findWindowOf(other.pid());
         QVERIFY2(!cover.isEmpty(), "the other player's title window never showed");
-        auto onTop = [&](const QString& w) {
+        // The window manager does what it is asked a moment later.
+        auto soon = [](const std::function<bool()>& holds) {
             QElapsedTimer clock;
             clock.start();
             do {
-                if (desktop.stackingOrder().value(0) == w && desktop.activeWindow() == w && desktop.viewable(w)) return true;
+                if (holds()) return true;
                 QTest::qWait(50);
             } while (clock.elapsed() < 5000);
             return false;
+        };
+        auto onTop = [&](const QString& w) {
+            return soon([&] { return desktop.stackingOrder().value(0) == w && desktop.activeWindow() == w && desktop.viewable(w); });
         };
         QVERIFY2(onTop(cover), "the other player's window did not open over the first");
 
@@ -232,8 +255,8 @@ private slots:
         ExpectBroughtToFront(second, one);
         QVERIFY2(onTop(window), qPrintable(desktop.stackingOrder().join(' ')));
 
-        desktop.xdotool({"windowminimize", "--sync", window});
-        QVERIFY(!desktop.viewable(window));
+        desktop.xdotool({"windowminimize", window});
+        QVERIFY(soon([&] { return !desktop.viewable(window); }));
         Game third(one, {}, desktop.environment());
         ExpectBroughtToFront(third, one);
         QVERIFY2(onTop(window), qPrintable(desktop.stackingOrder().join(' ')));

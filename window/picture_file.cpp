@@ -9,15 +9,15 @@
 #include "platform/program_end.h"
 
 namespace {
-bool IsMarker(const QByteArray& b, int i) { return i + 1 < b.size() && uchar(b[i]) == 0xFF; }
-uchar MarkerCode(const QByteArray& b, int i) { return uchar(b[i + 1]); }
+bool IsMarker(const QByteArray& b, qsizetype i) { return i + 1 < b.size() && uchar(b[i]) == 0xFF; }
+uchar MarkerCode(const QByteArray& b, qsizetype i) { return uchar(b[i + 1]); }
 
 // Walks a JPEG from segment to segment, over the coded data after each scan,
 // to its end-of-image marker. Whatever follows that marker (padding, a
 // camera's trailer) is not the picture's business; a file that stops before
 // it is cut off.
 bool JpegReachesItsEnd(const QByteArray& b) {
-    int i = 2;  // after the start-of-image marker
+    qsizetype i = 2;  // after the start-of-image marker (a count of bytes: a file may pass 2 GB)
     while (IsMarker(b, i)) {
         const uchar code = MarkerCode(b, i);
         if (code == 0xD9) return true;  // end of image
