@@ -9,7 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QProcess>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "album/album_record.h"
 #include "reader/read_lines.h"
@@ -21,6 +24,7 @@ const QStringList kDay = {"--role", "2", "--name", "健太", "--seed", "31", "--
 const QStringList kAllChapters = {"Title", "Setup", "Prologue", "SightseeingLoop", "StationEnding",
                                   "StaffRoll", "FortuneEpilogue", "EndCard", "End"};
 const QMap<QString, QString> kClock = {{"TSUGEMI_CLOCK", "2026-05-05T12:00:30"}};
+const QByteArray kEarlierSettings = "[Tsugemi]\nSeibetsu=1\nNamae=明博\nWindowScale=1\n";
 
 // The player's files as the game names them: those in the data directory, the
 // settings and the plan beside the program.
@@ -79,6 +83,14 @@ struct Day {
 class TestFullDisk : public QObject {
     Q_OBJECT
     std::vector<Day> days;
+    // A day under a limit on the size of files (ulimit -f), the system's own.
+    // Its transcript goes to a pipe, which no such limit holds back.
+    PlayThrough limitedLayout;
+    QProcess limited;
+    static constexpr rlim_t kSizeLimit = 4096;
+    // Settings on a disk with room for the lock QSettings takes beside them,
+    // and for ten bytes more.
+    PlayThrough settingsDisk;
 
     Day& day(const QString& n) {
         for (Day& d : days)
@@ -97,7 +109,7 @@ private slots:
             PlayThrough& p = *d.play;
             p.shortCredits();
             if (d.room == 0) {  // what an earlier day left
-                WriteFile(p.programDir() + "/config/Velkora.conf", "[Tsugemi]\nSeibetsu=1\nNamae=明博\nWindowScale=1\n");
+                WriteFile(p.programDir() + "/config/Velkora.conf", kEarlierSettings);
                 WriteFile(p.programDir() + "/TGDB.dat", "an earlier day's plan\r\n");
                 AlbumRecord album;
                 album.daysFinished = 4;
@@ -112,6 +124,27 @@ private slots:
             }
             p.start(kDay + d.how, FullDisk(p, d.error, d.room));
         }
+        WriteFile(settingsDisk.programDir() + "/config/Velkora.conf", kEarlierSettings);
+        QMap<QString, QString> roomForTheLock = FullDisk(settingsDisk, "ENOSPC", 10);
+        roomForTheLock["TSUGEMI_FULL_DISK_PATHS"] = settingsDisk.programDir() + "/config";
+        roomForTheLock["TSUGEMI_FULL_DISK_SPARE"] = settingsDisk.programDir() + "/config/Velkora.conf.lock";
+        settingsDisk.start(kDay + QStringList{"--kill-at", "line:1"}, roomForTheLock);
+
+        limitedLayout.shortCredits();
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert("XDG_CONFIG_HOME", limitedLayout.programDir() + "/config");
+        e.insert("XDG_DATA_HOME", limitedLayout.programDir() + "/data");
+        e.insert("TSUGEMI_DESIGN_DIR", limitedLayout.assets() + "/design");
+        e.insert("TSUGEMI_CLOCK", kClock["TSUGEMI_CLOCK"]);
+        limited.setProcessEnvironment(e);
+        limited.setWorkingDirectory(limitedLayout.assets());
+        limited.setChildProcessModifier([] {
+            const rlimit r{kSizeLimit, kSizeLimit};
+            ::setrlimit(RLIMIT_FSIZE, &r);
+            std::signal(SIGXFSZ, SIG_DFL);  // as a shell starts it (this test's own writes ignore it)
+        });
+        limited.start(limitedLayout.programDir() + "/tsugemi_autoplay", QStringList{"--transcript", "/dev/stdout"} + kDay);
+
         for (Day& d : days) {
             QVERIFY2(d.play->finish(300000), qPrintable(d.name + ": timed out"));
             if (d.how.isEmpty()) continue;
@@ -123,6 +156,30 @@ private slots:
         }
         for (Day& d : days)
             if (!d.how.isEmpty()) QVERIFY2(d.play->finish(300000), qPrintable(d.name + ": timed out when continued"));
+        QVERIFY2(limited.waitForFinished(300000), "the day under a limit on the size of files timed out");
+        QVERIFY(settingsDisk.finish(60000));
+    }
+
+    // The settings stay whole (QSettings itself would keep their first ten
+    // bytes and call that a success).
+    void settingsKeptWhole() {
+        QCOMPARE(settingsDisk.chapters().last(), QString("Prologue"));  // the setup was done
+        QCOMPARE(ReadAll(settingsDisk.programDir() + "/config/Velkora.conf"), kEarlierSettings);
+        QCOMPARE(Warnings(settingsDisk), QStringList{"tsugemi: could not write " + settingsDisk.programDir() +
+                                                     "/config/Velkora.conf: No space left on device; its last copy is kept"});
+    }
+
+    // Past the limit the system would stop the game (SIGXFSZ); it plays on
+    // instead, and its day's log, the one file that grows past the limit,
+    // is named once.
+    void fileSizeLimit() {
+        const QString err = QString::fromUtf8(limited.readAllStandardError());
+        QCOMPARE(limited.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(limited.exitCode() == 0, qPrintable(err));
+        QVERIFY(limited.readAllStandardOutput().endsWith("chapter\t\tEnd\n"));
+        const QStringList warnings = err.split('\n', Qt::SkipEmptyParts).filter(QRegularExpression("^tsugemi: "));
+        QCOMPARE(warnings, QStringList{"tsugemi: could not write to " + limitedLayout.playerFile("day.log") +
+                                       ": File too large; it keeps what was written before"});
     }
 
     // Whatever could not be written, the day plays to its end card, and each
