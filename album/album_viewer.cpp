@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "screen/scene_words.h"
+#include "window/announce.h"
 #include "window/twips.h"
 
 namespace {
@@ -24,6 +26,7 @@ AlbumViewer::AlbumViewer(QWidget* page) : VbClickable(page) {
 }
 
 void AlbumViewer::Open(const QString& name, const QImage& picture, const QString& caption) {
+    openedFrom_ = window()->focusWidget();
     setGeometry(parentWidget()->rect());
     Image1->SetPicture(QPixmap::fromImage(picture));
     Image1->SetPictureName(name);
@@ -34,9 +37,12 @@ void AlbumViewer::Open(const QString& name, const QImage& picture, const QString
     const int y = (height() - shown.height()) / 2 - Scaled(14);
     Image1->move(x, y);
     Label1->setGeometry(0, y + shown.height() + Scaled(kMountPx + 8), width(), Scaled(24));
+    setAccessibleName(caption);
+    setAccessibleDescription(SceneDescription(name));
     show();
     raise();
     setFocus();
+    Announce(this, caption + QStringLiteral("。") + SceneDescription(name));
 }
 
 int AlbumViewer::Scaled(int px) const { return DesignPxToPx(px, ControlScale(this)); }
@@ -44,6 +50,7 @@ int AlbumViewer::Scaled(int px) const { return DesignPxToPx(px, ControlScale(thi
 void AlbumViewer::Close() {
     hide();
     Image1->SetPictureName(QString());
+    if (openedFrom_ && openedFrom_ != this) openedFrom_->setFocus(Qt::OtherFocusReason);
 }
 
 void AlbumViewer::paintEvent(QPaintEvent*) {

@@ -3,6 +3,8 @@
 // darkens behind it, the picture sits on a white mount with its caption
 // below. A click anywhere or a key puts it away again; the rest of the double
 // click that opened it does not.
+#include <QPointer>
+
 #include "window/clickable.h"
 #include "window/controls.h"
 
@@ -20,5 +22,6 @@ protected:
     void keyReleaseEvent(QKeyEvent*) override;
 
 private:
-    int Scaled(int px) const;  // pixels of the design at the window's size
+    int Scaled(int px) const;
+    QPointer<QWidget> openedFrom_;  // the print that had the focus: it gets it back  // pixels of the design at the window's size
 };

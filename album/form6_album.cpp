@@ -6,6 +6,7 @@
 #include "album/album_viewer.h"
 #include "screen/roles.h"
 #include "screen/scene.h"
+#include "screen/scene_words.h"
 #include "story/game_state.h"
 #include "window/twips.h"
 
@@ -120,6 +121,7 @@ Form6::Form6() {
     auto placePrint = [this](int index, int l, int t) {
         Image1[index] = new VbImage(this);
         Image1[index]->SetStretch(true);  // its prints are made for the window's size
+        Image1[index]->setFocusPolicy(Qt::TabFocus);  // Tab to a print, Enter or Space opens it
         SetGeometryTw(Image1[index], l, t, kPrint, kPrint);
         connect(Image1[index], &VbImage::Click, this, [this, index] { Image1_Click(index); });
     };
@@ -194,6 +196,8 @@ void Form6::ShowAlbum(const AlbumRecord& album) {
         Image1[i]->SetPictureName(seen_[i] ? pictures_[i]->name : QString());
         Image1[i]->setToolTip(seen_[i] ? pictures_[i]->caption : QStringLiteral("まだ見ていない絵"));
         Image1[i]->setCursor(seen_[i] ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        Image1[i]->setAccessibleName(Image1[i]->toolTip());
+        Image1[i]->setAccessibleDescription(seen_[i] ? SceneDescription(pictures_[i]->name) : QString());
     }
     Label2->SetCaption(QStringLiteral("旅を終えた日　%1日").arg(album.daysFinished));
     Label3->SetCaption(QStringLiteral("見た絵　%1 / %2").arg(seenCount).arg(kAlbumPictureCount));

@@ -111,10 +111,12 @@ void Form2::Option1_Click(int index) {
         Label5->SetCaption(QStringLiteral("あなたはゲーム中で片思いの「宏子ちゃん」とデートをします。"));
         Label3->SetCaption(QStringLiteral("あなたのお名前を教えてください。"));
         gs().playerGender = 1;
+        Text1->setAccessibleName(Label3->Caption());  // the name box is asked for by the prompt above it
     } else {
         Label5->SetCaption(QStringLiteral("あなたはゲーム中で「宏子ちゃん」になり、片思いの彼とデートをします。"));
         Label3->SetCaption(QStringLiteral("男の子の名前を決めてください。"));
         gs().playerGender = 2;
+        Text1->setAccessibleName(Label3->Caption());
     }
 }
 

@@ -19,6 +19,8 @@ Form3::Form3() {
     SetGeometryTw(Image1, 0, 0, 6000, 6000);
     Image1->SetPicture(DesignPicture(QStringLiteral("title.jpg")));
     Image1->SetPictureName(QStringLiteral("title"));
+    Image1->setAccessibleName(QStringLiteral("トワリコ ～ ツゲミの一日"));
+    Image1->setAccessibleDescription(QStringLiteral("ツゲミの街の地図を背に、タイトルの文字と三人。"));
 
     Command1 = new VbButton(this, QStringLiteral("Start"));
     SetDesignFont(Command1, 9, false);
@@ -27,6 +29,7 @@ Form3::Form3() {
     SetDesignFont(Command2, 9, true);
     SetGeometryTw(Command2, 5640, 0, 375, 375);
     Command2->setToolTip(QStringLiteral("このゲームのHELP(説明書)を表示します"));
+    Command2->setAccessibleName(QStringLiteral("ヘルプ"));  // "?" says nothing read aloud
     setTabOrder(Command1, Command2);
     Command1->setFocus();
 

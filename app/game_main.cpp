@@ -20,6 +20,7 @@
 #include "record/day_log.h"
 #include "record/replay.h"
 #include "record/transcript.h"
+#include "reader/focus.h"
 #include "record/waits.h"
 #include "screen/window_size.h"
 #include "sound/vk_midi.h"
@@ -145,6 +146,7 @@ void Main() {
     LoadWindowSizeSettings();
     LoadVolumeSettings();
     KeepAlbum();
+    WatchWindowKeys();
     if (continueAsked || TitleAndSetup())
         ContinueDay(std::move(*interrupted));
     else

@@ -7,6 +7,7 @@
 #include "credits/form5_end_card.h"
 #include "screen/form1.h"
 #include "sound/vk_midi.h"
+#include "window/announce.h"
 
 namespace {
 void FadeStep(Form5& card, int k) {
@@ -25,6 +26,9 @@ void EndCard() {
     if (Form1Exists()) form1().Unload();  // its music timer ends with it
     CenterForm(card);
     card.Show();
+    QStringList words;
+    for (VbLabel* line : card.Label1) words << line->Caption();
+    Announce(&card, words.join(QStringLiteral("　")));
 
     for (int k = 0; k <= 16; ++k) FadeStep(card, k);
     for (int i = 0; i < 21; ++i) Credits().Pause(200);

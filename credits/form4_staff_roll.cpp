@@ -6,6 +6,8 @@
 #include "record/transcript.h"
 #include "screen/form1.h"
 #include "screen/scene.h"
+#include "screen/scene_words.h"
+#include "window/announce.h"
 #include "window/design_pictures.h"
 
 namespace {
@@ -62,6 +64,7 @@ Form4::Form4() {
         Image2[i] = new VbImage(this);
         Image2[i]->SetPicture(DesignPicture(QStringLiteral("roll%1.png").arg(i)));
         Image2[i]->SetPictureName(QStringLiteral("roll%1").arg(i));
+        Image2[i]->SetDecorative(true);
         Image2[i]->hide();
     }
     Image1 = new VbImage(this);
@@ -90,6 +93,7 @@ void Form4::Timer1_Timer() {
         const QString name = QString::fromLatin1(card.picture);
         Image1->SetPicture(QPixmap::fromImage(LoadPictureFile(name)));
         Image1->SetPictureName(name);
+        Image1->setAccessibleDescription(SceneDescription(name));
         // Apart from the story's pictures: how many cards come depends on the music's length.
         Record(QStringLiteral("rollpicture"), QString(), name);
     }
@@ -117,6 +121,7 @@ void Form4::ApearString(const QString& role, const QString& name) {
         if (!pause()) return;
     SetLeftTw(Label1[1], w);
     Label1[1]->SetCaption(name);
+    Announce(this, role + QStringLiteral("　") + name);
     for (int x = w + 400; x >= 400; x -= s) {
         SetLeftTw(Label1[1], x);
         if (!pause()) return;

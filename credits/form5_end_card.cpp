@@ -20,6 +20,7 @@ Form5::Form5() {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     SetClientSizeTw(4335, 1305);
     SetBackColor(Qt::white);
+    setAccessibleName(QStringLiteral("エンドカード"));
     for (int i = 0; i < 3; ++i) {
         const Line& l = kLines[i];
         Label1[i] = new VbLabel(this);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "screen/scene_words.h"
+#include "window/announce.h"
 #include "window/controls.h"
 #include "window/twips.h"
 
@@ -40,6 +42,8 @@ struct Backlog::Layout {
 
 Backlog::Backlog(QWidget* mainScreen) : QWidget(mainScreen) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setAccessibleName(QStringLiteral("履歴"));
+    setAccessibleDescription(QStringLiteral("↑↓で読みかえす　Escで戻る"));
     hide();
     mainScreen->installEventFilter(this);
 }
@@ -103,6 +107,14 @@ void Backlog::ScrollTo(int bottom) {
     if (last < 0) return;
     bottom_ = std::clamp(bottom, std::min(FirstBottom(), last), last);
     update();
+    SayBottom();
+}
+
+// A screen reader reads the line at the bottom, the one the keys move.
+void Backlog::SayBottom() {
+    if (bottom_ < 0 || bottom_ >= int(entries_.size())) return;
+    const BacklogEntry& e = entries_[size_t(bottom_)];
+    Announce(this, LineAnnouncement(e.narration ? QString() : e.who, e.text));
 }
 
 void Backlog::Open() {
@@ -111,6 +123,8 @@ void Backlog::Open() {
     setGeometry(parentWidget()->rect());
     raise();
     show();
+    Announce(this, QStringLiteral("履歴"));
+    SayBottom();
     emit Opened();
 }
 

@@ -58,6 +58,7 @@ private:
     int LinesAbove(int bottom, const Layout& l) const;
     int FirstBottom() const;  // the bottom line when the oldest one is at the top
     void ScrollTo(int bottom);
+    void SayBottom();
 
     std::vector<BacklogEntry> entries_;
     int bottom_ = -1;

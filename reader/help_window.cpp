@@ -1,6 +1,7 @@
 #include "reader/help_window.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextBrowser>
@@ -15,6 +16,13 @@ namespace {
 // at the player's window size.
 class HelpBrowser : public QTextBrowser {
 public:
+    // Esc puts the manual away, as its close box does.
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Escape)
+            close();
+        else
+            QTextBrowser::keyPressEvent(e);
+    }
     QVariant loadResource(int type, const QUrl& name) override {
         QVariant resource = QTextBrowser::loadResource(type, name);
         if (type != QTextDocument::HtmlResource || WindowScale() == 1.0) return resource;

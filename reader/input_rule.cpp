@@ -8,7 +8,14 @@
 #include <QWheelEvent>
 #include <QWindow>
 
-InputRule::InputRule(QWidget* main, QObject* parent) : QObject(parent), main_(main) { qApp->installEventFilter(this); }
+#include "reader/focus.h"
+#include "story/game_state.h"
+#include "window/keyboard_focus.h"
+
+InputRule::InputRule(QWidget* main, QObject* parent) : QObject(parent), main_(main) {
+    qApp->installEventFilter(this);
+    TakeKeysItself(main);
+}
 
 InputRule::~InputRule() {
     if (qApp) qApp->removeEventFilter(this);
@@ -61,6 +68,7 @@ bool InputRule::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
+            if (event->type() == QEvent::KeyPress) NoteInputDevice(true);
             const Place place = PlaceOf(watched);
             return OnKey(watched, static_cast<QKeyEvent*>(event), place);
         }
@@ -69,6 +77,7 @@ bool InputRule::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
         case QEvent::ContextMenu:
+            if (event->type() == QEvent::MouseButtonPress) NoteInputDevice(false);
             return OnMouse(watched, event, PlaceOf(watched));
         case QEvent::FocusOut:
             // A Ctrl released in another window never comes back here.
@@ -115,11 +124,27 @@ bool InputRule::OnKey(QObject* o, QKeyEvent* e, Place place) {
         if (!press && !repeat) toolKeys_.remove(key);
         return true;
     }
-    const ReaderAction action = LookUpInput(ReaderPlace::AtTheStory, KeyInput(key));
+    const ReaderPlace at = gs().shrineBellEnabled != 0 ? ReaderPlace::AtTheShrine : ReaderPlace::AtTheStory;
+    const ReaderAction action = LookUpInput(at, KeyInput(key));
     switch (action) {
+        case ReaderAction::FocusNext:
+        case ReaderAction::FocusPrevious:
+            if (press) {
+                ActOnFocus(action, main_);
+                return true;
+            }
+            [[fallthrough]];  // the release is the story's, as any key's
         case ReaderAction::Dismiss:
             if (!press && !repeat && playerActed) playerActed();
             return false;  // the story's: Form_KeyUp, or a button with the focus
+        case ReaderAction::RingBell:
+        case ReaderAction::Pray:
+            if (press && !repeat) {
+                toolKeys_.insert(key);  // its release is the shrine's too, wherever it comes
+                const auto& act = action == ReaderAction::RingBell ? ringBell : pray;
+                if (act) act();
+            }
+            return true;
         case ReaderAction::SkipWhileHeld:
             if (press) SetHeld(true);
             return true;

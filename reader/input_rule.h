@@ -17,7 +17,14 @@
 //   - everything done while the menu or the history is open (keys go to them);
 //   - the release of a key or button pressed while one of them was open (the
 //     Esc or Enter that closed it, the click outside the menu that closed it);
-//   - Ctrl: held, it skips lines already read; its release dismisses nothing.
+//   - Ctrl: held, it skips lines already read; its release dismisses nothing;
+//   - at the shrine, while the time-passes line waits: B rings the bell and P
+//     prays, as a click and a double click on the scene picture do; neither
+//     key's press or release ever dismisses a line.
+//
+// Tab and the arrows move the focus between the destinations, the map button
+// and the map when they are offered (focus.h); only their press does: their
+// release is the story's like any key's.
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -45,6 +52,9 @@ public:
     std::function<void(const QPoint& globalPos)> openMenu;
     std::function<void()> openHistory;
     std::function<void(bool held)> holdSkip;
+    // The shrine's bell and prayer, as the scene picture's click and double click.
+    std::function<void()> ringBell;
+    std::function<void()> pray;
     // The player clicked or released a key for the story (skipping stops).
     std::function<void()> playerActed;
 

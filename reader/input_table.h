@@ -25,13 +25,23 @@ enum class ReaderAction {
     PageDown,       // a screenful newer
     ToOldest,       // the day's first line
     ToNewest,       // the last line shown
+    FocusNext,      // the keyboard focus to the next control of the window (the
+                    // next destination, say); at the story only its press moves
+                    // the focus: its release is still the story's, like any key's
+    FocusPrevious,  // the focus to the previous control
+    PressFocused,   // the control with the focus, as a click would press it
+    RingBell,       // at the shrine: the bell, as a click on the picture rings it
+    Pray,           // at the shrine: the prayer, as a double click on the picture makes it
     Nothing,        // an input of the reader's with no job here: it goes nowhere
 };
 
 // Where the player is when the input comes.
 enum class ReaderPlace {
-    AtTheStory,  // the main screen, no tool open
-    InHistory,   // the history lies over the main screen
+    AtTheStory,   // the main screen, no tool open
+    AtTheShrine,  // the same while the scene picture answers with the shrine bell;
+                  // an input without a row of its own here means what it means at the story
+    InHistory,    // the history lies over the main screen
+    InWindow,     // any other window of the game: the title, the setup dialog, the album
 };
 
 // An input as the player makes it. Keys and mouse buttons are pressed and
@@ -47,6 +57,6 @@ constexpr PlayerInput ButtonInput(int qtButton) { return {PlayerInput::MouseButt
 constexpr PlayerInput WheelInput(int direction) { return {PlayerInput::Wheel, direction}; }
 
 // What the input means at that place: the table's row for it, or, with no
-// row, Dismiss for a key at the story (its release is the story's) and
-// Nothing for everything else.
+// row, Dismiss for a key at the story or the shrine (its release is the
+// story's) and Nothing for everything else.
 ReaderAction LookUpInput(ReaderPlace place, PlayerInput input);

@@ -27,6 +27,9 @@ ReaderComforts::ReaderComforts(Form1& form) : QObject(&form), form_(form) {
     rule_->openHistory = [this] { OpenHistory(); };
     rule_->holdSkip = [this](bool held) { pacer_->SetSkipHeld(held); };
     rule_->playerActed = [this] { pacer_->PlayerActed(); };
+    // The shrine's keys stand for a click and a double click on the scene picture.
+    rule_->ringBell = [this] { form_.Image1->Press(); };
+    rule_->pray = [this] { form_.Image1->DoublePress(); };
 
     connect(backlog_, &Backlog::Opened, this, &ReaderComforts::UpdatePause);
     connect(backlog_, &Backlog::Closed, this, &ReaderComforts::UpdatePause);

@@ -1,9 +1,29 @@
 // The ten destination buttons and the map button.
+#include <QAccessible>
+
 #include "record/transcript.h"
 #include "record/wait_points.h"
 #include "record/waits.h"
 #include "screen/destinations.h"
 #include "screen/form1.h"
+#include "screen/scene_words.h"
+#include "window/announce.h"
+#include "window/keyboard_focus.h"
+
+namespace {
+// A player without a mouse finds the focus on the first place they can go
+// (one playing with the mouse sees the buttons as they always were), and a
+// screen reader says where they stand.
+void OfferToThePlayer(Form1& f, int here) {
+    VbButton* first = nullptr;
+    for (VbButton* b : f.Command1)
+        if (!first && b->isVisible() && b->isEnabled()) first = b;
+    if (first && (KeyboardInUse() || QAccessible::isActive())) LandFocus(first);
+    QWidget* focused = f.focusWidget();
+    const auto* button = qobject_cast<QPushButton*>(focused);
+    Announce(&f, ChoiceAnnouncement(here, button ? button->text() : QString()));
+}
+}  // namespace
 
 void ChooseDestination() {
     Form1& f = form1();
@@ -14,6 +34,7 @@ void ChooseDestination() {
         f.Command1[i]->setEnabled(g.currentPlace != i);
     }
     f.cmdMap->show();
+    OfferToThePlayer(f, g.currentPlace);
     g.currentPlace = -1;
     Record(QStringLiteral("choose"));
     WaitUntil([&g] { return g.currentPlace >= 0; });
@@ -53,4 +74,7 @@ void cmdMap_Click() {
     const StoryInput input(StoryInputKind::Map);
     Form1& f = form1();
     f.Picture1->setVisible(f.Picture1->isHidden());
+    const QStringList marked = MarkedPlaces();
+    f.Picture1->setAccessibleDescription(MapDescription(marked));
+    if (!f.Picture1->isHidden()) Announce(&f, MapAnnouncement(marked));
 }

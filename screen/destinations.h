@@ -1,5 +1,7 @@
 #pragma once
 // Choosing where to go next, the map with its blinking markers, and the bus.
+#include <QStringList>
+
 #include "story/game_state.h"
 
 // Offers the ten buttons and waits for a click; the choice is in currentPlace.
@@ -14,3 +16,5 @@ void Timer2_Timer();
 void RideBus();
 // Whether the markers are in their shown half of the blink.
 bool MarkersOn();
+// The names of the places the markers show, in the order of the visits.
+QStringList MarkedPlaces();

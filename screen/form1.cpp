@@ -9,6 +9,7 @@
 #include "record/replay.h"
 #include "screen/destinations.h"
 #include "screen/scene.h"
+#include "screen/scene_words.h"
 #include "screen/window_size.h"
 #include "sound/vk_midi.h"
 #include "story/game_state.h"
@@ -54,10 +55,12 @@ Form1::Form1() {
         Image2[i]->SetStretch(i != 0);  // the paper at its own size, irises and bamboo stretched
         Image2[i]->SetPicture(DesignPicture(QStringLiteral("message%1.png").arg(i)));
         Image2[i]->SetPictureName(QStringLiteral("message%1").arg(i));
+        Image2[i]->SetDecorative(true);  // the paper behind the words
         Image2[i]->hide();
     }
     Image1 = new VbImage(this);
     SetGeometryTw(Image1, 1560, 120, 3810, 3810);
+    Image1->setAccessibleName(QString::fromUtf8(kScenePictureName));  // its description is the picture's
 
     Label1 = new VbLabel(this);
     Label1->SetTransparent(true);
@@ -84,11 +87,16 @@ Form1::Form1() {
     Label4->SetCaption(QStringLiteral("Label4"));
     SetGeometryTw(Label4, 120, 3720, 1335, 255);
     Label5 = MakePhoneLabel(this, QStringLiteral("Label5"), Qt::AlignHCenter, 240, 3000);
+    for (VbLabel* line : {Label3, Label5}) line->setAccessibleDescription(QStringLiteral("ケータイの画面"));
+    Label4->setAccessibleDescription(QStringLiteral("名前"));
+    Label1->setAccessibleDescription(QStringLiteral("メッセージ"));
 
     Image3 = new VbImage(this);
     SetGeometryTw(Image3, 180, 120, 1200, 1200);
+    Image3->SetDecorative(true);  // the badge
     for (int i = 0; i < 4; ++i) {
         Image4[i] = new VbImage(this);
+        Image4[i]->SetDecorative(true);
         Image4[i]->SetPicture(DesignPicture(QStringLiteral("badge%1.png").arg(i)));
         Image4[i]->SetPictureName(QStringLiteral("badge%1").arg(i));
         Image4[i]->hide();
@@ -98,6 +106,7 @@ Form1::Form1() {
     const int busPos[3][2] = {{600, 5880}, {840, 6000}, {1800, 6240}};
     for (int i = 0; i < 3; ++i) {
         busg[i] = new VbImage(this);
+        busg[i]->SetDecorative(true);  // the ride's picture says it
         SetGeometryTw(busg[i], busPos[i][0], busPos[i][1], 1815, 915);
         if (i > 0) {
             busg[i]->SetPicture(DesignPicture(QStringLiteral("bus%1.png").arg(i)));
@@ -122,8 +131,10 @@ Form1::Form1() {
     SetGeometryTw(Picture1, 1560, 120, 3780, 3780);
     Picture1->SetPicture(DesignPicture(QStringLiteral("map.png")));
     Picture1->setFocusPolicy(Qt::TabFocus);
+    Picture1->setAccessibleName(QString::fromUtf8(kMapName));
     for (int i = 0; i < 10; ++i) {
         miho[i] = new VbImage(Picture1);
+        miho[i]->SetDecorative(true);  // the map's description names the places
         SetGeometryTw(miho[i], kMarkerPos[i][0], kMarkerPos[i][1], 240, 240);
         miho[i]->SetPicture(DesignPicture(QStringLiteral("marker%1.png").arg(i)));
         miho[i]->SetPictureName(QStringLiteral("marker%1").arg(i));

@@ -6,7 +6,9 @@
 #include "record/wait_points.h"
 #include "record/waits.h"
 #include "screen/form1.h"
+#include "screen/scene_words.h"
 #include "story/game_state.h"
+#include "window/announce.h"
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
@@ -16,6 +18,13 @@ QString ContinueMarker() { return kCrLf + QString(80, QLatin1Char(' ')) + QStrin
 void WaitForPlayer() {
     WaitUntil([] { return gs().waitingForClick == 0; });
 }
+
+// A screen reader reads the line without the marker, its speaker as the
+// message window's name, and hears it as it comes.
+void Speak(Form1& f, const QString& speaker, const QString& line) {
+    f.Label1->SetSpoken(speaker, line);
+    Announce(&f, LineAnnouncement(speaker, line));
+}
 }  // namespace
 
 void Say(const QString& speaker, const QString& line) {
@@ -23,6 +32,7 @@ void Say(const QString& speaker, const QString& line) {
     gs().waitingForClick = kTrue;
     f.Label1->SetCaption(line + ContinueMarker());
     f.Label4->SetCaption(speaker);
+    Speak(f, speaker, line);
     Record(QStringLiteral("say"), speaker, line);
     WaitForPlayer();
 }
@@ -32,6 +42,7 @@ void Narrate(const QString& text) {
     gs().waitingForClick = kTrue;
     f.Label1->SetCaption(kCrLf + kCrLf + text + ContinueMarker());
     f.Label4->SetCaption(QString());
+    Speak(f, QString(), text);
     Record(QStringLiteral("narrate"), QString(), text);
     WaitForPlayer();
 }
@@ -40,6 +51,7 @@ void ShowLine(const QString& speaker, const QString& line) {
     Form1& f = form1();
     f.Label1->SetCaption(line);
     f.Label4->SetCaption(speaker);
+    Speak(f, speaker, line);
     Record(QStringLiteral("showline"), speaker, line);
 }
 

@@ -2,6 +2,8 @@
 // lamp flashes teal and cyan every 220 ms.
 #include "screen/form1.h"
 #include "screen/scene.h"
+#include "screen/scene_words.h"
+#include "window/announce.h"
 
 namespace {
 const QColor kLampIdle(0x00, 0x80, 0x80);
@@ -14,6 +16,7 @@ void StartRinging(const QString& caller) {
     f.Timer1->SetInterval(220);
     f.Label5->SetCaption(QStringLiteral("着信:") + caller);
     f.Shape3->SetFillColor(QColor(0xFF, 0xFF, 0xFF));
+    Announce(&f, RingAnnouncement(f.Label5->Caption()));
 }
 
 void Timer1_Timer() {

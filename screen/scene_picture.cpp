@@ -6,7 +6,9 @@
 #include "screen/form1.h"
 #include "screen/message_window.h"
 #include "screen/scene.h"
+#include "screen/scene_words.h"
 #include "story/game_state.h"
+#include "window/announce.h"
 
 void ShowPicture(const QString& name) {
     if (Replaying()) {
@@ -16,6 +18,8 @@ void ShowPicture(const QString& name) {
         Form1& f = form1();
         f.Image1->SetPicture(QPixmap::fromImage(image));
         f.Image1->SetPictureName(name);
+        f.Image1->setAccessibleDescription(SceneDescription(name));
+        Announce(&f, PictureAnnouncement(name));
     }
     Record(QStringLiteral("picture"), QString(), name);
 }
@@ -23,7 +27,9 @@ void ShowPicture(const QString& name) {
 void ShowHeldPicture() {
     if (!Form1Exists()) return;
     VbImage* picture = form1().Image1;
-    if (!picture->PictureName().isEmpty()) picture->SetPicture(QPixmap::fromImage(LoadPictureFile(picture->PictureName())));
+    if (picture->PictureName().isEmpty()) return;
+    picture->SetPicture(QPixmap::fromImage(LoadPictureFile(picture->PictureName())));
+    picture->setAccessibleDescription(SceneDescription(picture->PictureName()));
 }
 
 // The place a little later; at a shrine, before praying and without Miho's

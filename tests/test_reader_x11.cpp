@@ -124,8 +124,7 @@ int main(int argc, char** argv) {
     XDesktop x;
     if (x.error().isEmpty()) {
         desktop = &x;
-        const auto env = x.environment();
-        for (auto it = env.begin(); it != env.end(); ++it) qputenv(it.key().toLatin1(), it.value().toLocal8Bit());
+        x.useForThisProcess();
     } else {
         desktopProblem = x.error();
     }

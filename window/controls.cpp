@@ -1,7 +1,9 @@
 #include "window/controls.h"
 
+#include <QAccessible>
 #include <QPainter>
 
+#include "window/accessible.h"
 #include "window/twips.h"
 
 namespace {
@@ -143,8 +145,40 @@ QRect DrawFrame(QPainter& p, const QRect& r, const QColor& c, double scale) {
 VbLabel::VbLabel(QWidget* parent) : VbClickable(parent) {}
 
 void VbLabel::SetCaption(const QString& s) {
+    const QString name = SpokenName(), text = SpokenText();
     caption_ = s;
     update();
+    Spoken(name, text);
+}
+
+void VbLabel::SetSpoken(const QString& name, const QString& text) {
+    const QString oldName = SpokenName(), oldText = SpokenText();
+    spokenGiven_ = true;
+    spokenName_ = name;
+    spokenText_ = text;
+    spokenText_.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    Spoken(oldName, oldText);
+}
+
+QString VbLabel::SpokenText() const {
+    if (spokenGiven_) return spokenText_;
+    QString text = caption_;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text;
+}
+
+QString VbLabel::SpokenName() const { return spokenGiven_ ? spokenName_ : SpokenText(); }
+
+void VbLabel::Spoken(const QString& oldName, const QString& oldText) {
+    if (!QAccessible::isActive()) return;
+    if (SpokenName() != oldName) {
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+    }
+    if (SpokenText() != oldText) {
+        QAccessibleTextUpdateEvent changed(this, 0, oldText, SpokenText());
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void VbLabel::SetForeColor(const QColor& c) {
@@ -210,6 +244,8 @@ void VbImage::SetStretch(bool s) {
     update();
 }
 
+void VbImage::SetDecorative(bool d) { MarkDecorative(this, d); }
+
 void VbImage::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) return;
     QPainter p(this);
@@ -225,6 +261,7 @@ void VbImage::paintEvent(QPaintEvent*) {
 
 VbShape::VbShape(QWidget* parent, Kind kind) : QWidget(parent), kind_(kind) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    MarkDecorative(this);
 }
 
 void VbShape::SetFillColor(const QColor& c) {
@@ -257,6 +294,7 @@ void VbShape::paintEvent(QPaintEvent*) {
 VbLine::VbLine(QWidget* parent, int x1Tw, int y1Tw, int x2Tw, int y2Tw)
     : QWidget(parent), x1Tw_(x1Tw), y1Tw_(y1Tw), x2Tw_(x2Tw), y2Tw_(y2Tw) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    MarkDecorative(this);
     Place();
 }
 

@@ -61,10 +61,21 @@ public:
     void SetTransparent(bool t);
     void SetBorder(bool b);
     void SetAlignment(Qt::Alignment horizontal);
+    // What a screen reader reads: by default the caption (line breaks as
+    // line breaks) as both its name and its text. Where the caption carries
+    // layout (the message window's marker, pushed right by spaces), the
+    // name and the text it stands for; until SetSpoken is given again.
+    void SetSpoken(const QString& name, const QString& text);
+    QString SpokenName() const;
+    QString SpokenText() const;
 protected:
     void paintEvent(QPaintEvent*) override;
 private:
+    void Spoken(const QString& oldName, const QString& oldText);  // tells a screen reader what changed
     QString caption_;
+    bool spokenGiven_ = false;
+    QString spokenName_;
+    QString spokenText_;
     QColor fore_{Qt::black};
     QColor back_{Qt::white};
     bool transparent_ = false;
@@ -81,6 +92,8 @@ public:
     void SetPicture(const QPixmap& p);
     QPixmap Picture() const { return picture_; }
     void SetStretch(bool s);
+    // A picture that only adorns its window: a screen reader passes it by.
+    void SetDecorative(bool d);
     // Remembers which file or picture it holds, for tests and transcripts.
     void SetPictureName(const QString& n) { pictureName_ = n; }
     QString PictureName() const { return pictureName_; }

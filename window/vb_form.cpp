@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <cmath>
 
+#include "window/accessible.h"
 #include "window/controls.h"
 #include "window/twips.h"
 
@@ -56,6 +57,7 @@ void SetWindowScale(double scale) {
 }
 
 VbForm::VbForm(QWidget* parent) : QWidget(parent, Qt::Window), scale_(windowScale) {
+    InstallAccessibleControls();
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

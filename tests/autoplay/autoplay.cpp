@@ -12,7 +12,8 @@
 // --kill-at (the program kills itself with SIGKILL) also prayer (the second
 // prayer line), reunion (the third line with Miho's group), fortune (the
 // first line about the fortune) and endcard; --term-at sends SIGTERM instead.
-// --hold-from: from the title window, or from the N-th line on, the player
+// --hold-from: from the title window (the player does nothing at all: the
+// test plays the whole day itself), or from the N-th line on, the player
 // does nothing more; the test acts itself (real events, signals).
 // --prayer-storm: the prayer is a storm of double clicks on the shrine
 // picture, one every 10 ms for SECONDS, each from a timer of its own, so that
@@ -155,7 +156,7 @@ int main(int argc, char** argv) {
         }
         return true;
     };
-    player.start(2);
+    if (holdFrom != "title") player.start(2);
 
     // Storms: keys released and the message window clicked as fast as events go.
     QTimer stormTimer;

@@ -44,6 +44,11 @@ XDesktop::~XDesktop() {
 
 QMap<QString, QString> XDesktop::environment() const { return {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", display_}}; }
 
+void XDesktop::useForThisProcess() const {
+    const auto env = environment();
+    for (auto it = env.begin(); it != env.end(); ++it) qputenv(it.key().toLatin1(), it.value().toLocal8Bit());
+}
+
 QString XDesktop::run(const QString& program, const QStringList& args, int timeoutMs) const {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -108,3 +113,5 @@ QMargins XDesktop::frame(const QString& window) const {
 }
 
 void XDesktop::xdotool(const QStringList& args) const { run("xdotool", args); }
+
+QString XDesktop::activeWindow() const { return run("xdotool", {"getactivewindow"}).trimmed(); }

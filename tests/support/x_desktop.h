@@ -18,6 +18,8 @@ public:
     QSize screen() const { return screen_; }
     // The environment a game needs to show its windows here.
     QMap<QString, QString> environment() const;
+    // The same for this process's own application, made after this call.
+    void useForThisProcess() const;
 
     // Windows are named by their X id in decimal, as xdotool prints them.
     // The first visible window whose title matches the pattern; empty on time-out.
@@ -35,6 +37,8 @@ public:
     QMargins frame(const QString& window) const;
     // Runs xdotool on this display, e.g. {"click", "1"}.
     void xdotool(const QStringList& args) const;
+    // The window that has the keyboard now (as xdotool names windows).
+    QString activeWindow() const;
 
 private:
     QString run(const QString& program, const QStringList& args, int timeoutMs = 10000) const;
