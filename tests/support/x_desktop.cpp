@@ -90,8 +90,6 @@ QStringList XDesktop::stackingOrder() const {
     return order;
 }
 
-QString XDesktop::activeWindow() const { return run("xdotool", {"getactivewindow"}).trimmed(); }
-
 bool XDesktop::viewable(const QString& window) const {
     return run("xwininfo", {"-id", window}).contains("Map State: IsViewable");
 }

@@ -28,8 +28,6 @@ public:
     QString findWindowOf(qint64 pid, int timeoutMs = 20000) const;
     // The windows the window manager manages, the one in front first.
     QStringList stackingOrder() const;
-    // The window with the keyboard focus; empty when none.
-    QString activeWindow() const;
     // Whether the window is mapped on the screen (not minimised).
     bool viewable(const QString& window) const;
     // Where the window's client area is on the screen, and the frame around it.
