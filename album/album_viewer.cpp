@@ -25,10 +25,10 @@ AlbumViewer::AlbumViewer(QWidget* page) : VbClickable(page) {
     hide();
 }
 
-void AlbumViewer::Open(const QString& name, const QImage& picture, const QString& caption) {
+void AlbumViewer::Open(const QString& name, const QImage& picture, const QString& largeFile, const QString& caption) {
     openedFrom_ = window()->focusWidget();
     setGeometry(parentWidget()->rect());
-    Image1->SetPicture(QPixmap::fromImage(picture));
+    Image1->SetPicture(QPixmap::fromImage(picture), largeFile);
     Image1->SetPictureName(name);
     Label1->SetCaption(caption);
     // The picture a little above the middle, its caption under the mount.

@@ -12,7 +12,8 @@ class AlbumViewer : public VbClickable {
     Q_OBJECT
 public:
     explicit AlbumViewer(QWidget* page);
-    void Open(const QString& name, const QImage& picture, const QString& caption);
+    // The picture, the file of its large painting (for a window drawn larger) and its caption.
+    void Open(const QString& name, const QImage& picture, const QString& largeFile, const QString& caption);
     void Close();
     VbImage* Image1;  // the picture at its own size
     VbLabel* Label1;  // its caption
@@ -22,6 +23,6 @@ protected:
     void keyReleaseEvent(QKeyEvent*) override;
 
 private:
-    int Scaled(int px) const;
-    QPointer<QWidget> openedFrom_;  // the print that had the focus: it gets it back  // pixels of the design at the window's size
+    int Scaled(int px) const;  // pixels of the design at the window's size
+    QPointer<QWidget> openedFrom_;  // the print that had the focus: it gets it back
 };

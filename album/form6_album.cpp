@@ -4,10 +4,12 @@
 #include <QPainter>
 
 #include "album/album_viewer.h"
+#include "reader/pad_rule.h"
 #include "screen/roles.h"
 #include "screen/scene.h"
 #include "screen/scene_words.h"
 #include "story/game_state.h"
+#include "window/large_pictures.h"
 #include "window/twips.h"
 
 namespace {
@@ -35,23 +37,34 @@ const QColor kPage(0xFE, 0xEF, 0xFC);
 const QColor kInk(0x00, 0x00, 0x80);
 const QColor kTag(0xFF, 0xFF, 0xC0);
 
+// Twips as the device's own pixels, on a device of this pixel ratio.
+int DevicePx(int twips, double scale, qreal ratio) { return qRound(TwipsToPx(twips, scale) * ratio); }
+
 // A print: the picture scaled down with care on a white mount in a thin
-// frame, drawn for the window's size.
-QPixmap Print(const QImage& picture, double scale) {
-    const int side = TwipsToPx(kPrint, scale);
-    const int mount = TwipsToPx(45, scale);
+// frame, drawn for the window's size in the device's own pixels. A print
+// larger than the picture itself takes it from the picture's large painting.
+QPixmap Print(const QImage& picture, const QString& largeFile, double scale, qreal ratio) {
+    const int side = DevicePx(kPrint, scale, ratio);
+    const int mount = DevicePx(45, scale, ratio);
     const int inner = side - 2 * mount;
     QPixmap out(side, side);
     out.fill(Qt::white);
     QPainter p(&out);
-    p.drawImage(QRect(mount, mount, inner, inner), picture.scaled(inner, inner, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    DrawFrame(p, out.rect(), QColor(0xB8, 0x98, 0xAC), scale);
+    const QPixmap large = inner > picture.width() ? LargePicture(largeFile, QSize(inner, inner), 1.0) : QPixmap();
+    if (!large.isNull())
+        p.drawPixmap(mount, mount, large);
+    else
+        p.drawImage(QRect(mount, mount, inner, inner), picture.scaled(inner, inner, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    DrawFrame(p, out.rect(), QColor(0xB8, 0x98, 0xAC), scale * ratio);
+    p.end();
+    out.setDevicePixelRatio(ratio);
     return out;
 }
 
 // A print not seen yet: a blank card with a question mark.
-QPixmap BlankCard(double scale) {
-    const int side = TwipsToPx(kPrint, scale);
+QPixmap BlankCard(double scale, qreal ratio) {
+    const int side = DevicePx(kPrint, scale, ratio);
+    scale *= ratio;  // from here on in the device's pixels
     const int pen = ScaledLineWidth(scale);
     QPixmap out(side, side);
     out.fill(QColor(0xFF, 0xFA, 0xF0));
@@ -64,6 +77,8 @@ QPixmap BlankCard(double scale) {
     p.setPen(QColor(0xD0, 0xB4, 0xC2));
     p.setFont(DesignFont(18, true, scale));
     p.drawText(QRect(0, 0, side, side), Qt::AlignCenter, QStringLiteral("？"));
+    p.end();
+    out.setDevicePixelRatio(ratio);
     return out;
 }
 
@@ -179,6 +194,9 @@ Form6::Form6() {
     SetClientSizeTw(kPageWidth + 2 * kMargin, top - kRowGap + kMargin);
 
     Picture1 = new AlbumViewer(this);
+    // The pad's B puts the print away (the focus back on it), then the album.
+    SetPadBack(Picture1, [this] { Picture1->Close(); });
+    SetPadBack(this, [this] { Unload(); });
 }
 
 void Form6::Form_Load() {
@@ -187,12 +205,14 @@ void Form6::Form_Load() {
 }
 
 void Form6::ShowAlbum(const AlbumRecord& album) {
-    const QPixmap blank = BlankCard(Scale());
+    const qreal ratio = devicePixelRatioF();
+    const QPixmap blank = BlankCard(Scale(), ratio);
     int seenCount = 0;
     for (int i = 0; i < kAlbumPictureCount; ++i) {
         seen_[i] = album.pictures.contains(pictures_[i]->name);
         seenCount += seen_[i];
-        Image1[i]->SetPicture(seen_[i] ? Print(LoadPictureFile(pictures_[i]->name), Scale()) : blank);
+        const QString& name = pictures_[i]->name;
+        Image1[i]->SetPicture(seen_[i] ? Print(LoadPictureFile(name), LargePictureFile(name), Scale(), ratio) : blank);
         Image1[i]->SetPictureName(seen_[i] ? pictures_[i]->name : QString());
         Image1[i]->setToolTip(seen_[i] ? pictures_[i]->caption : QStringLiteral("まだ見ていない絵"));
         Image1[i]->setCursor(seen_[i] ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -215,7 +235,7 @@ void Form6::ShowAlbum(const AlbumRecord& album) {
 void Form6::Image1_Click(int index) {
     if (!seen_[index]) return;
     const AlbumPicture& p = *pictures_[index];
-    Picture1->Open(p.name, LoadPictureFile(p.name), p.caption);
+    Picture1->Open(p.name, LoadPictureFile(p.name), LargePictureFile(p.name), p.caption);
 }
 
 Form6& form6() {

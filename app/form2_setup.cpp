@@ -1,9 +1,11 @@
 #include "app/form2_setup.h"
 
+#include <QMenu>
 #include <limits>
 
 #include "platform/program_end.h"
 #include "platform/settings_store.h"
+#include "reader/pad_rule.h"
 #include "screen/roles.h"
 #include "sound/vk_midi.h"
 #include "story/game_state.h"
@@ -11,6 +13,8 @@
 
 namespace {
 const QString kDefaultName = QStringLiteral("明博");
+// The names a pad picks from, without a keyboard.
+const char* const kNamesToPick[] = {"明博", "翔太", "健一", "大輔", "拓也", "直人", "悠斗", "和樹", "隆之", "誠"};
 
 VbLabel* MakeLabel(QWidget* parent, const QString& text, int l, int t, int w, int h, const QColor& back) {
     auto* label = new VbLabel(parent);
@@ -73,6 +77,7 @@ Form2::Form2() {
     tp.setColor(QPalette::Text, QColor(0, 0, 192));
     Text1->setPalette(tp);
     SetGeometryTw(Text1, 1320, 2160, 1215, 375);
+    SetPadPress(Text1, [this] { OfferNames(); });
     Label4 = MakeLabel(this, QStringLiteral("くん"), 2880, 2280, 615, 255, QColor(192, 255, 255));
     new VbLine(this, 0, 2640, 4680, 2640);
 
@@ -118,6 +123,23 @@ void Form2::Option1_Click(int index) {
         gs().playerGender = 2;
         Text1->setAccessibleName(Label3->Caption());
     }
+}
+
+void Form2::OfferNames() {
+    auto* list = new QMenu(this);
+    list->setAttribute(Qt::WA_DeleteOnClose);
+    list->setFont(Text1->font());
+    QStringList names{Text1->text()};
+    for (const char* n : kNamesToPick) names << QString::fromUtf8(n);
+    names.removeAll(QString());
+    names.removeDuplicates();
+    for (const QString& name : names)
+        connect(list->addAction(name), &QAction::triggered, this, [this, name] {
+            Text1->setText(name);
+            Text1->setCursorPosition(0);
+        });
+    list->setActiveAction(list->actions().first());
+    list->popup(Text1->mapToGlobal(QPoint(0, Text1->height())));
 }
 
 void Form2::Command1_Click() {

@@ -22,6 +22,8 @@ public:
     void Form_Load();
     void Option1_Click(int index);
     void Command1_Click();
+    // The pad's way to a name: a short list to pick from, the name in the box first.
+    void OfferNames();
 
 protected:
     void Form_QueryUnload(bool& cancel, int unloadMode) override;

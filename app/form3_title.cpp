@@ -17,7 +17,7 @@ Form3::Form3() {
 
     Image1 = new VbImage(this);
     SetGeometryTw(Image1, 0, 0, 6000, 6000);
-    Image1->SetPicture(DesignPicture(QStringLiteral("title.jpg")));
+    Image1->SetPicture(DesignPicture(QStringLiteral("title.jpg")), LargeDesignFile(QStringLiteral("title.jpg")));
     Image1->SetPictureName(QStringLiteral("title"));
     Image1->setAccessibleName(QStringLiteral("トワリコ ～ ツゲミの一日"));
     Image1->setAccessibleDescription(QStringLiteral("ツゲミの街の地図を背に、タイトルの文字と三人。"));

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFont>
 #include <QStringList>
 #include <cstdio>
 
@@ -17,6 +16,7 @@
 #include "platform/asset_files.h"
 #include "platform/program_end.h"
 #include "platform/random.h"
+#include "reader/pad_rule.h"
 #include "record/day_log.h"
 #include "record/replay.h"
 #include "record/transcript.h"
@@ -27,6 +27,9 @@
 #include "sound/volume.h"
 #include "story/chapters.h"
 #include "story/day_start.h"
+#include "window/controls.h"
+#include "window/design_pictures.h"
+#include "window/large_pictures.h"
 
 namespace {
 bool seedGiven = false;
@@ -67,6 +70,8 @@ void Chapter(const QString& name) {
 // The title and the setup dialog; true when the player chose to continue
 // the day left unfinished instead.
 bool TitleAndSetup() {
+    // A window drawn larger shows the title from its large painting: read while the music starts.
+    PrepareLargePicture(LargeDesignFile(QStringLiteral("title.jpg")), WindowScale());
     PlayMidi(QStringLiteral("letstsugemi.mid"));
     Record(QStringLiteral("chapter"), QString(), QStringLiteral("Title"));
     Form3& title = form3();
@@ -96,10 +101,7 @@ QElapsedTimer& ProcessClock() {
 
 bool PrepareProcess(const QStringList& arguments, Copies copies) {
     EndOnStopSignals();
-    // The designs ask for "ＭＳ Ｐゴシック"; a proportional Japanese Gothic takes its place.
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
-                               {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                                QStringLiteral("Noto Sans CJK JP")});
+    UseDesignFontStandIns();
     // A mistake on the command line stops the game before any window, with status 2.
     auto mistake = [](const QString& message) {
         Warn(message);
@@ -147,6 +149,7 @@ void Main() {
     LoadVolumeSettings();
     KeepAlbum();
     WatchWindowKeys();
+    ListenToPads();  // without SDL's game controllers the game plays on without pads
     if (continueAsked || TitleAndSetup())
         ContinueDay(std::move(*interrupted));
     else

@@ -62,7 +62,8 @@ Form4::Form4() {
 
     for (int i = 0; i < 4; ++i) {
         Image2[i] = new VbImage(this);
-        Image2[i]->SetPicture(DesignPicture(QStringLiteral("roll%1.png").arg(i)));
+        const QString backdrop = QStringLiteral("roll%1.png").arg(i);
+        Image2[i]->SetPicture(DesignPicture(backdrop), LargeDesignFile(backdrop));
         Image2[i]->SetPictureName(QStringLiteral("roll%1").arg(i));
         Image2[i]->SetDecorative(true);
         Image2[i]->hide();
@@ -88,10 +89,10 @@ void Form4::Timer1_Timer() {
     if (cardNo > 7) return;  // after the last card nothing changes any more
     const Card& card = kCards[cardNo - 1];
     if (card.change == Change::Backdrop) {
-        SetPicture(Image2[card.backdrop]->Picture());
+        SetPicture(Image2[card.backdrop]->Picture(), Image2[card.backdrop]->LargeFile());
     } else {
         const QString name = QString::fromLatin1(card.picture);
-        Image1->SetPicture(QPixmap::fromImage(LoadPictureFile(name)));
+        Image1->SetPicture(QPixmap::fromImage(LoadPictureFile(name)), LargePictureFile(name));
         Image1->SetPictureName(name);
         Image1->setAccessibleDescription(SceneDescription(name));
         // Apart from the story's pictures: how many cards come depends on the music's length.

@@ -9,6 +9,7 @@
 #include "record/waits.h"
 #include "screen/form1.h"
 #include "sound/vk_midi.h"
+#include "window/game_pads.h"
 
 void LoadStaffRollWindow() { form4(); }
 
@@ -16,6 +17,7 @@ void StaffRoll() {
     currentMusic.clear();
     Credits().StopMidi();
     form1().Hide();  // still open: its music timer keeps ticking
+    GamePads::Instance().StopRumble();  // the credits are not buzzed through
 
     // Hold on to this window: once it is closed, nothing here may bring it back.
     Form4& roll = form4();

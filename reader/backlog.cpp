@@ -9,6 +9,7 @@
 #include "screen/scene_words.h"
 #include "window/announce.h"
 #include "window/controls.h"
+#include "window/game_pads.h"
 #include "window/twips.h"
 
 namespace {
@@ -189,7 +190,9 @@ void Backlog::paintEvent(QPaintEvent*) {
     p.setFont(l.hintFont);
     p.setPen(kHint);
     p.drawText(l.header, Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("ホイール・↑↓で読みかえす　ホイール↓・Esc・右クリックで戻る"));
+               GamePads::Instance().Count() > 0  // with a pad in the hand, its own buttons
+                   ? QStringLiteral("右スティック・十字キーで読みかえす　B・Yで戻る")
+                   : QStringLiteral("ホイール・↑↓で読みかえす　ホイール↓・Esc・右クリックで戻る"));
     p.drawLine(l.header.left(), l.header.bottom() + TwipsToPx(60, l.scale), l.header.right(), l.header.bottom() + TwipsToPx(60, l.scale));
 
     if (entries_.empty()) {

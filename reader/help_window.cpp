@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "platform/asset_files.h"
+#include "reader/pad_rule.h"
 #include "window/controls.h"
 #include "window/twips.h"
 
@@ -55,6 +56,7 @@ QWidget* OpenHelpWindow() {
     QSize size(DesignPxToPx(560, WindowScale()), DesignPxToPx(640, WindowScale()));
     if (const QScreen* screen = help->screen()) size = size.boundedTo(screen->availableGeometry().size());
     help->resize(size);
+    SetPadBack(help, [help] { help->close(); });  // B puts the manual away
     help->show();
     return help;
 }

@@ -49,8 +49,19 @@ InputRule::Place InputRule::PlaceOf(QObject* o) const {
 }
 
 void InputRule::SetHeld(bool held) {
-    if (ctrlHeld_ == held) return;
     ctrlHeld_ = held;
+    TellHeld();
+}
+
+void InputRule::HoldSkipByPad(bool held) {
+    padHeld_ = held;
+    TellHeld();
+}
+
+void InputRule::TellHeld() {
+    const bool held = ctrlHeld_ || padHeld_;
+    if (skipHeld_ == held) return;
+    skipHeld_ = held;
     if (holdSkip) holdSkip(held);
 }
 

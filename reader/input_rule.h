@@ -47,6 +47,8 @@ public:
     void SetOverlayTool(QWidget* tool, std::function<void(QKeyEvent*)> onKey);
     // The menu or the history is open.
     bool ToolOpen() const;
+    // A pad's trigger holds skipping (with Ctrl or without it).
+    void HoldSkipByPad(bool held);
 
     // What the reader's inputs do.
     std::function<void(const QPoint& globalPos)> openMenu;
@@ -66,7 +68,8 @@ private:
     Place PlaceOf(QObject* o) const;
     bool OnKey(QObject* o, QKeyEvent* e, Place place);
     bool OnMouse(QObject* o, QEvent* e, Place place);
-    void SetHeld(bool held);
+    void SetHeld(bool held);  // by Ctrl
+    void TellHeld();
     // Opens the tool an input of the reader's asks for (the menu at globalPos).
     void Open(ReaderAction tool, const QPoint& globalPos);
 
@@ -76,4 +79,6 @@ private:
     QSet<int> toolKeys_;                 // pressed while a tool was open: their releases are the tool's
     Qt::MouseButtons toolButtons_;       // the same for mouse buttons
     bool ctrlHeld_ = false;
+    bool padHeld_ = false;
+    bool skipHeld_ = false;  // by either
 };

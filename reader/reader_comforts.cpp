@@ -12,13 +12,17 @@
 #include "reader/reader_settings.h"
 #include "record/transcript.h"
 #include "screen/form1.h"
+#include "screen/scene.h"
 #include "story/game_state.h"
+#include "window/controls.h"
+#include "window/game_pads.h"
 
 ReaderComforts::ReaderComforts(Form1& form) : QObject(&form), form_(form) {
     setObjectName(QStringLiteral("readerComforts"));
     backlog_ = new Backlog(&form);
     pacer_ = new LinePacer(this, [this] { form_.Label1_Click(); });
     pacer_->SetAutoSpeed(AutoSpeedSetting());
+    if (pacer_->Speed() != AutoSpeed::Off) lastAuto_ = pacer_->Speed();
     read_.Load();
 
     rule_ = new InputRule(&form, this);
@@ -31,6 +35,11 @@ ReaderComforts::ReaderComforts(Form1& form) : QObject(&form), form_(form) {
     rule_->ringBell = [this] { form_.Image1->Press(); };
     rule_->pray = [this] { form_.Image1->DoublePress(); };
 
+    noteTimer_.setSingleShot(true);
+    noteTimer_.setInterval(1500);
+    connect(&noteTimer_, &QTimer::timeout, this, [this] {
+        if (note_) note_->hide();
+    });
     connect(backlog_, &Backlog::Opened, this, &ReaderComforts::UpdatePause);
     connect(backlog_, &Backlog::Closed, this, &ReaderComforts::UpdatePause);
     form.installEventFilter(this);  // minimised and restored
@@ -76,13 +85,13 @@ void ReaderComforts::OpenMenu(const QPoint& globalPos) {
     ReaderMenuChoices c;
     c.history = [this] { OpenHistory(); };
     c.autoSpeed = pacer_->Speed();
-    c.setAutoSpeed = [this](AutoSpeed s) {
-        pacer_->SetAutoSpeed(s);
-        RememberAutoSpeed(s);
-    };
+    c.setAutoSpeed = [this](AutoSpeed s) { SetAutoSpeed(s); };
     c.skipping = pacer_->Skipping();
     c.setSkipping = [this](bool on) { pacer_->SetSkipping(on); };
     c.help = [] { OpenHelpWindow(); };
+    c.offerVibration = GamePads::Instance().AnyCanRumble();
+    c.vibration = PhoneVibrates();
+    c.setVibration = [](bool on) { SetPhoneVibrates(on); };
     menu_ = MakeReaderMenu(&form_, c);
     connect(menu_, &QMenu::aboutToHide, this, [this] {
         // Closing, not yet hidden: let the pacer go on once it is.
@@ -90,6 +99,36 @@ void ReaderComforts::OpenMenu(const QPoint& globalPos) {
     });
     menu_->popup(globalPos);
     UpdatePause();
+}
+
+void ReaderComforts::SetAutoSpeed(AutoSpeed s) {
+    pacer_->SetAutoSpeed(s);
+    RememberAutoSpeed(s);
+    if (s != AutoSpeed::Off) lastAuto_ = s;
+}
+
+void ReaderComforts::AutoOnOff() {
+    const AutoSpeed next = pacer_->Speed() == AutoSpeed::Off ? lastAuto_ : AutoSpeed::Off;
+    SetAutoSpeed(next);
+    Note(QStringLiteral("オート：") + AutoSpeedCaption(next));
+}
+
+// A small tag over the scene picture's corner, gone again after a moment.
+void ReaderComforts::Note(const QString& text) {
+    auto* label = qobject_cast<VbLabel*>(note_.data());
+    if (!label) {
+        label = new VbLabel(&form_);
+        label->SetBackColor(QColor(0xFF, 0xFF, 0xC0));  // the name tag's colours
+        label->SetBorder(true);
+        label->SetAlignment(Qt::AlignHCenter);
+        SetDesignFont(label, 9.75, true);
+        SetGeometryTw(label, 1680, 240, 1800, 285);
+        note_ = label;
+    }
+    label->SetCaption(text);
+    label->raise();
+    label->show();
+    noteTimer_.start();
 }
 
 void ReaderComforts::OpenHistory() {

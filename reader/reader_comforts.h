@@ -7,8 +7,10 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QTimer>
 
 #include "reader/read_lines.h"
+#include "reader/reader_settings.h"
 
 class Backlog;
 class Form1;
@@ -34,6 +36,9 @@ public:
 
     void OpenMenu(const QPoint& globalPos);
     void OpenHistory();
+    // Auto-forward off, or on again at the speed chosen last (ふつう when
+    // none was); a note on the scene picture says which for a moment.
+    void AutoOnOff();
     // Writes the lines read since the last save.
     void SaveReadLines();
 
@@ -42,6 +47,8 @@ protected:
 
 private:
     void OnRecord(const QString& kind, const QString& who, const QString& text);
+    void SetAutoSpeed(AutoSpeed s);  // and remembers it
+    void Note(const QString& text);
     void UpdatePause();
 
     Form1& form_;
@@ -50,6 +57,9 @@ private:
     LinePacer* pacer_;
     ReadLines read_;
     QPointer<QMenu> menu_;
+    AutoSpeed lastAuto_ = AutoSpeed::Normal;  // the last speed that was not Off
+    QPointer<QWidget> note_;
+    QTimer noteTimer_;
     int watchId_ = 0;
     int endId_ = 0;
 };

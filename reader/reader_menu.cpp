@@ -8,9 +8,6 @@
 #include "window/controls.h"
 
 namespace {
-// The captions of the auto-forward submenu, Off first.
-const char* const kAutoCaptions[4] = {"オフ", "ゆっくり", "ふつう", "はやい"};
-
 // The game's colours: navy text on warm paper, a pink highlight.
 const char* kMenuStyle =
     "QMenu { background: #FFF8F0; color: #000080; border: 1px solid #B03A48; padding: 3px; }"
@@ -38,7 +35,7 @@ QMenu* MakeReaderMenu(QWidget* parent, const ReaderMenuChoices& c) {
     autoMenu->setFont(menu->font());
     auto* speeds = new QActionGroup(autoMenu);
     for (int s = 0; s < 4; ++s) {
-        QAction* a = autoMenu->addAction(QString::fromUtf8(kAutoCaptions[s]));
+        QAction* a = autoMenu->addAction(AutoSpeedCaption(AutoSpeed(s)));
         a->setCheckable(true);
         a->setChecked(int(c.autoSpeed) == s);
         speeds->addAction(a);
@@ -55,6 +52,12 @@ QMenu* MakeReaderMenu(QWidget* parent, const ReaderMenuChoices& c) {
     menu->addSeparator();
     AddSubmenu(menu, WindowSizeMenu(menu));
     AddSubmenu(menu, VolumeMenu(menu));
+    if (c.offerVibration) {
+        QAction* buzz = menu->addAction(QStringLiteral("振動"));
+        buzz->setCheckable(true);
+        buzz->setChecked(c.vibration);
+        QObject::connect(buzz, &QAction::triggered, menu, c.setVibration);
+    }
     menu->addSeparator();
     QObject::connect(menu->addAction(QStringLiteral("ヘルプ")), &QAction::triggered, menu, c.help);
     return menu;

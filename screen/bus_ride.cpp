@@ -15,8 +15,7 @@ void RideBus() {
     bool frame = false;
     for (int x = 3480; x >= 1680; x -= 300) {
         VbImage* source = frame ? f.busg[1] : f.busg[2];
-        bus->SetPicture(source->Picture());
-        bus->SetPictureName(source->PictureName());
+        bus->ShowPictureOf(*source);
         SetLeftTw(bus, x);
         for (int k = 0; k < 3; ++k) {
             Sleep(100);

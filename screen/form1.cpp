@@ -53,7 +53,8 @@ Form1::Form1() {
     for (int i = 0; i < 3; ++i) {
         Image2[i] = new VbImage(this);
         Image2[i]->SetStretch(i != 0);  // the paper at its own size, irises and bamboo stretched
-        Image2[i]->SetPicture(DesignPicture(QStringLiteral("message%1.png").arg(i)));
+        const QString paper = QStringLiteral("message%1.png").arg(i);
+        Image2[i]->SetPicture(DesignPicture(paper), LargeDesignFile(paper));
         Image2[i]->SetPictureName(QStringLiteral("message%1").arg(i));
         Image2[i]->SetDecorative(true);  // the paper behind the words
         Image2[i]->hide();
@@ -96,8 +97,9 @@ Form1::Form1() {
     Image3->SetDecorative(true);  // the badge
     for (int i = 0; i < 4; ++i) {
         Image4[i] = new VbImage(this);
+        const QString badge = QStringLiteral("badge%1.png").arg(i);
         Image4[i]->SetDecorative(true);
-        Image4[i]->SetPicture(DesignPicture(QStringLiteral("badge%1.png").arg(i)));
+        Image4[i]->SetPicture(DesignPicture(badge), LargeDesignFile(badge));
         Image4[i]->SetPictureName(QStringLiteral("badge%1").arg(i));
         Image4[i]->hide();
     }
@@ -109,7 +111,8 @@ Form1::Form1() {
         busg[i]->SetDecorative(true);  // the ride's picture says it
         SetGeometryTw(busg[i], busPos[i][0], busPos[i][1], 1815, 915);
         if (i > 0) {
-            busg[i]->SetPicture(DesignPicture(QStringLiteral("bus%1.png").arg(i)));
+            const QString frame = QStringLiteral("bus%1.png").arg(i);
+            busg[i]->SetPicture(DesignPicture(frame), LargeDesignFile(frame));
             busg[i]->SetPictureName(QStringLiteral("bus%1").arg(i));
         }
     }
@@ -129,14 +132,15 @@ Form1::Form1() {
 
     Picture1 = new VbPicturePanel(this);
     SetGeometryTw(Picture1, 1560, 120, 3780, 3780);
-    Picture1->SetPicture(DesignPicture(QStringLiteral("map.png")));
+    Picture1->SetPicture(DesignPicture(QStringLiteral("map.png")), LargeDesignFile(QStringLiteral("map.png")));
     Picture1->setFocusPolicy(Qt::TabFocus);
     Picture1->setAccessibleName(QString::fromUtf8(kMapName));
     for (int i = 0; i < 10; ++i) {
         miho[i] = new VbImage(Picture1);
         miho[i]->SetDecorative(true);  // the map's description names the places
         SetGeometryTw(miho[i], kMarkerPos[i][0], kMarkerPos[i][1], 240, 240);
-        miho[i]->SetPicture(DesignPicture(QStringLiteral("marker%1.png").arg(i)));
+        const QString marker = QStringLiteral("marker%1.png").arg(i);
+        miho[i]->SetPicture(DesignPicture(marker), LargeDesignFile(marker));
         miho[i]->SetPictureName(QStringLiteral("marker%1").arg(i));
     }
     Picture1->hide();
@@ -192,8 +196,7 @@ void Form1::Form_Load() {
     Image2[b]->show();
     Shape1->SetFillColor(gs().playerGender == 1 ? QColor(0x00, 0x00, 0xC0) : QColor(0xC0, 0x40, 0x00));
     const int k = RndInt(4);
-    Image3->SetPicture(Image4[k]->Picture());
-    Image3->SetPictureName(Image4[k]->PictureName());
+    Image3->ShowPictureOf(*Image4[k]);
 }
 
 void Form1::Timer3_Timer() { KeepMusicPlaying(); }

@@ -11,9 +11,14 @@ void ShowPicture(const QString& name);
 void ShowHeldPicture();
 
 void TimePasses();
+// The phone rings: its screen, its lamp, and a buzz on the pads that can rumble.
 void StartRinging(const QString& caller);
 void StopRinging();
 void Timer1_Timer();
+// Whether the phone buzzes on a pad while it rings (振動 in the menu),
+// remembered as "PadVibration": "0" off, on otherwise.
+bool PhoneVibrates();
+void SetPhoneVibrates(bool on);
 
 // The hexadecimal text of a place index: "0" to "9".
 QString Hex(int value);

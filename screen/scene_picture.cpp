@@ -16,7 +16,7 @@ void ShowPicture(const QString& name) {
     } else {
         const QImage image = LoadPictureFile(name);
         Form1& f = form1();
-        f.Image1->SetPicture(QPixmap::fromImage(image));
+        f.Image1->SetPicture(QPixmap::fromImage(image), LargePictureFile(name));
         f.Image1->SetPictureName(name);
         f.Image1->setAccessibleDescription(SceneDescription(name));
         Announce(&f, PictureAnnouncement(name));
@@ -27,9 +27,10 @@ void ShowPicture(const QString& name) {
 void ShowHeldPicture() {
     if (!Form1Exists()) return;
     VbImage* picture = form1().Image1;
-    if (picture->PictureName().isEmpty()) return;
-    picture->SetPicture(QPixmap::fromImage(LoadPictureFile(picture->PictureName())));
-    picture->setAccessibleDescription(SceneDescription(picture->PictureName()));
+    const QString name = picture->PictureName();
+    if (name.isEmpty()) return;
+    picture->SetPicture(QPixmap::fromImage(LoadPictureFile(name)), LargePictureFile(name));
+    picture->setAccessibleDescription(SceneDescription(name));
 }
 
 // The place a little later; at a shrine, before praying and without Miho's

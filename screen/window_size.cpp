@@ -17,9 +17,8 @@ constexpr int kFrameAllowancePx = 40;
 
 bool fullScreen = false;
 
-void ApplyFullScreen() {
-    if (Form1Exists()) form1().SetFullScreen(fullScreen);
-}
+// Every window of the game, the main window first among them.
+void ApplyFullScreen() { SetEveryWindowFullScreen(fullScreen); }
 }  // namespace
 
 double DefaultWindowScale(int availableHeightPx) {

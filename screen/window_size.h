@@ -1,6 +1,6 @@
 #pragma once
 // The player's window size: every window drawn 1, 1.5, 2 or 3 times as large
-// as designed, and the main window in full screen. Remembered in the settings
+// as designed, and every window in full screen. Remembered in the settings
 // as "WindowScale" and "WindowFullScreen".
 #include <array>
 

@@ -144,8 +144,7 @@ void Prologue() {
     for (int i = 0; i < kPlaceCount; ++i) {
         f.Command1[i]->hide();
         g.placeNames[i] = f.Command1[i]->text();
-        f.miho[i]->SetPicture(f.miho[0]->Picture());
-        f.miho[i]->SetPictureName(f.miho[0]->PictureName());
+        f.miho[i]->ShowPictureOf(*f.miho[0]);
     }
     ShowPicture(QStringLiteral("KA001"));
 

@@ -371,15 +371,15 @@ private slots:
         for (const QString& kind : {"title", "setup", "main", "staff roll", "end card", "album"}) {
             auto form = MakeWindow(kind);
             if (auto* main = dynamic_cast<Form1*>(form.get())) {
-                main->Image1->SetPicture(QPixmap::fromImage(LoadPictureFile("KG400")));
+                main->Image1->SetPicture(QPixmap::fromImage(LoadPictureFile("KG400")), LargePictureFile("KG400"));
                 main->Label4->SetCaption("宏子");
                 main->Label1->SetCaption("「ねえ、あれ見て！　大きな門だよ。」\r\n" + QString(80, ' ') + "▼");
                 main->Label3->SetCaption("12/13");
                 main->Label5->SetCaption("");
             }
             if (auto* roll = dynamic_cast<Form4*>(form.get())) {
-                roll->SetPicture(roll->Image2[0]->Picture());
-                roll->Image1->SetPicture(QPixmap::fromImage(LoadPictureFile("KE000")));
+                roll->SetPicture(roll->Image2[0]->Picture(), roll->Image2[0]->LargeFile());
+                roll->Image1->SetPicture(QPixmap::fromImage(LoadPictureFile("KE000")), LargePictureFile("KE000"));
                 roll->Label1[0]->SetCaption("CG・アクリル画");
                 roll->Label1[1]->SetCaption("楓坂\u3000ツゲ丸");
                 SetLeftTw(roll->Label1[0], 120);

@@ -50,6 +50,12 @@ double ControlScale(const QWidget* w) {
     return form ? form->Scale() : WindowScale();
 }
 
+void UseDesignFontStandIns() {
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
+                               {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
+                                QStringLiteral("Noto Sans CJK JP")});
+}
+
 QFont DesignFont(double points, bool bold, double scale) {
     QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
     f.setPixelSize(PointsToPx(points, scale));
@@ -119,15 +125,17 @@ void PlaceControlsByTwips(QWidget* window) {
     }
 }
 
-void DrawNaturalSize(QPainter& p, QPoint at, const QPixmap& picture, double scale) {
+void DrawNaturalSize(QPainter& p, QPoint at, HeldPicture& held, double scale) {
+    const QPixmap& picture = held.Picture();
+    const QRectF target(at, QSizeF(picture.width() * scale, picture.height() * scale));
+    if (held.DrawLarge(p, target, scale)) return;
     if (scale == 1.0) {
         p.drawPixmap(at, picture);
         return;
     }
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(QRectF(at, QSizeF(picture.width() * scale, picture.height() * scale)), picture,
-                 QRectF(picture.rect()));
+    p.drawPixmap(target, picture, QRectF(picture.rect()));
     p.restore();
 }
 
@@ -227,8 +235,8 @@ void VbLabel::paintEvent(QPaintEvent*) {
 
 VbImage::VbImage(QWidget* parent) : VbClickable(parent) {}
 
-void VbImage::SetPicture(const QPixmap& p) {
-    picture_ = p;
+void VbImage::SetPicture(const QPixmap& p, const QString& largeFile) {
+    picture_.Set(p, largeFile);
     if (!stretch_ && !p.isNull()) {
         // Natural size: the control takes the picture's size, its corner stays put.
         setProperty(kWidth, PxToTwips(p.width()));
@@ -239,6 +247,11 @@ void VbImage::SetPicture(const QPixmap& p) {
     update();
 }
 
+void VbImage::ShowPictureOf(const VbImage& other) {
+    SetPicture(other.Picture(), other.LargeFile());
+    SetPictureName(other.PictureName());
+}
+
 void VbImage::SetStretch(bool s) {
     stretch_ = s;
     update();
@@ -247,11 +260,12 @@ void VbImage::SetStretch(bool s) {
 void VbImage::SetDecorative(bool d) { MarkDecorative(this, d); }
 
 void VbImage::paintEvent(QPaintEvent*) {
-    if (picture_.isNull()) return;
+    if (picture_.Picture().isNull()) return;
     QPainter p(this);
     if (stretch_) {
+        if (picture_.DrawLarge(p, rect(), ControlScale(this))) return;
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(rect(), picture_);
+        p.drawPixmap(rect(), picture_.Picture());
     } else {
         DrawNaturalSize(p, QPoint(0, 0), picture_, ControlScale(this));
     }
@@ -321,8 +335,8 @@ void VbLine::paintEvent(QPaintEvent*) {
 
 VbPicturePanel::VbPicturePanel(QWidget* parent) : QWidget(parent) {}
 
-void VbPicturePanel::SetPicture(const QPixmap& p) {
-    picture_ = p;
+void VbPicturePanel::SetPicture(const QPixmap& p, const QString& largeFile) {
+    picture_.Set(p, largeFile);
     update();
 }
 

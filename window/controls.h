@@ -12,10 +12,14 @@
 #include <QWidget>
 
 #include "window/clickable.h"
+#include "window/large_pictures.h"
 #include "window/vb_form.h"
 
 class QPainter;
 
+// The designs ask for "ＭＳ Ｐゴシック"; from now on a proportional Japanese
+// Gothic takes its place, its own Latin letters included (once, at start-up).
+void UseDesignFontStandIns();
 // A font of the designs: face "ＭＳ Ｐゴシック" (substituted at start-up), size in
 // points, drawn at the given scale (by default the player's window size).
 QFont DesignFont(double points, bool bold, double scale = WindowScale());
@@ -44,8 +48,9 @@ void HoldControlsInTwips(QWidget* window);
 void PlaceControlsByTwips(QWidget* window);
 
 // A picture at its natural size (one picture pixel per design pixel) with its
-// top-left corner at `at`, drawn smoothly when the scale is not 1.
-void DrawNaturalSize(QPainter& p, QPoint at, const QPixmap& picture, double scale);
+// top-left corner at `at`: at a larger scale from its large painting, or
+// drawn smoothly when the scale is not 1 and it has none.
+void DrawNaturalSize(QPainter& p, QPoint at, HeldPicture& picture, double scale);
 // A frame of the designs' one-pixel width (at the scale) just inside r; gives back what lies within.
 QRect DrawFrame(QPainter& p, const QRect& r, const QColor& c, double scale);
 
@@ -60,6 +65,7 @@ public:
     void SetBackColor(const QColor& c);  // makes the label opaque
     void SetTransparent(bool t);
     void SetBorder(bool b);
+    bool Border() const { return border_; }
     void SetAlignment(Qt::Alignment horizontal);
     // What a screen reader reads: by default the caption (line breaks as
     // line breaks) as both its name and its text. Where the caption carries
@@ -84,23 +90,28 @@ private:
 };
 
 // A picture: natural size (the control takes the picture's size) or stretched
-// over the control.
+// over the control. In a window drawn larger it is drawn from the large
+// painting of the picture, when it was given one (large_pictures.h).
 class VbImage : public VbClickable {
     Q_OBJECT
 public:
     explicit VbImage(QWidget* parent);
-    void SetPicture(const QPixmap& p);
-    QPixmap Picture() const { return picture_; }
+    void SetPicture(const QPixmap& p, const QString& largeFile = QString());
+    QPixmap Picture() const { return picture_.Picture(); }
+    QString LargeFile() const { return picture_.LargeFile(); }
     void SetStretch(bool s);
     // A picture that only adorns its window: a screen reader passes it by.
     void SetDecorative(bool d);
     // Remembers which file or picture it holds, for tests and transcripts.
     void SetPictureName(const QString& n) { pictureName_ = n; }
     QString PictureName() const { return pictureName_; }
+    // Shows what another image holds: its picture, its large painting and its name.
+    void ShowPictureOf(const VbImage& other);
 protected:
     void paintEvent(QPaintEvent*) override;
+    void hideEvent(QHideEvent*) override { picture_.Release(); }
 private:
-    QPixmap picture_;
+    HeldPicture picture_;
     QString pictureName_;
     bool stretch_ = false;
 };
@@ -137,11 +148,12 @@ private:
 class VbPicturePanel : public QWidget {
 public:
     explicit VbPicturePanel(QWidget* parent);
-    void SetPicture(const QPixmap& p);
+    void SetPicture(const QPixmap& p, const QString& largeFile = QString());
 protected:
     void paintEvent(QPaintEvent*) override;
+    void hideEvent(QHideEvent*) override { picture_.Release(); }
 private:
-    QPixmap picture_;
+    HeldPicture picture_;
 };
 
 // A push button; Enter and Space press it when it has the focus.

@@ -27,6 +27,10 @@ QString DesignDirectory() {
 
 void SetDesignDirectory(const QString& dir) { Override() = dir; }
 
+QString LargeDesignFile(const QString& name) {
+    return QDir::cleanPath(QDir(DesignDirectory()).filePath(QStringLiteral("../large/design/") + name));
+}
+
 QPixmap DesignPicture(const QString& name) {
     const QString path = QDir(DesignDirectory()).filePath(name);
     QImageReader reader(path);

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include "platform/asset_files.h"
@@ -56,24 +57,6 @@ bool LooksComplete(const QByteArray& bytes, const QByteArray& format) {
 }
 }  // namespace
 
-QImage LoadPictureFile(const QString& name) {
-    const QString fileName = name + QStringLiteral(".dat");
-    const QString where = QDir::currentPath();
-    const QString path = FindAssetFile(fileName);
-    if (path.isEmpty())
-        FatalError(QStringLiteral("the picture file \"%1\" was not found in %2").arg(fileName, where));
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        FatalError(QStringLiteral("the picture file \"%1\" in %2 could not be read: %3")
-                       .arg(fileName, where, file.errorString()));
-    QString why;
-    QImage image = DecodePicture(file.readAll(), &why);
-    if (image.isNull())
-        FatalError(QStringLiteral("the picture file \"%1\" in %2 is not a readable picture (%3)").arg(fileName, where, why));
-    return image;
-}
-
 QImage DecodePicture(const QByteArray& bytes, QString* why) {
     QByteArray data = bytes;
     QBuffer buffer(&data);
@@ -91,4 +74,38 @@ QImage DecodePicture(const QByteArray& bytes, QString* why) {
         return {};
     }
     return image;
+}
+
+QImage ReadPictureFile(const QString& path, QString* why) {
+    QFile file(path);
+    if (!file.exists()) {
+        *why = QStringLiteral("was not found");
+        return {};
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        *why = QStringLiteral("could not be read: %1").arg(file.errorString());
+        return {};
+    }
+    QString reason;
+    QImage image = DecodePicture(file.readAll(), &reason);
+    if (image.isNull()) *why = QStringLiteral("is not a readable picture (%1)").arg(reason);
+    return image;
+}
+
+QImage LoadPictureFile(const QString& name) {
+    const QString fileName = name + QStringLiteral(".dat");
+    const QString where = QDir::currentPath();
+    const QString path = FindAssetFile(fileName);
+    if (path.isEmpty())
+        FatalError(QStringLiteral("the picture file \"%1\" was not found in %2").arg(fileName, where));
+    QString why;
+    const QImage image = ReadPictureFile(path, &why);
+    if (image.isNull()) FatalError(QStringLiteral("the picture file \"%1\" in %2 %3").arg(fileName, where, why));
+    return image;
+}
+
+QString LargePictureFile(const QString& name) {
+    const QFileInfo found(FindAssetFile(name + QStringLiteral(".dat")));
+    if (found.fileName().isEmpty()) return {};
+    return found.dir().filePath(QStringLiteral("large/") + found.fileName());
 }

@@ -75,8 +75,8 @@ void VbForm::SetBackColor(const QColor& c) {
     update();
 }
 
-void VbForm::SetPicture(const QPixmap& p) {
-    picture_ = p;
+void VbForm::SetPicture(const QPixmap& p, const QString& largeFile) {
+    picture_.Set(p, largeFile);
     update();
 }
 
@@ -108,10 +108,22 @@ void VbForm::PlaceCorner(QPoint corner) {
 
 namespace {
 bool heldBack = false;
+bool everyFullScreen = false;
 }  // namespace
+
+void SetEveryWindowFullScreen(bool on) {
+    everyFullScreen = on;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* form = qobject_cast<VbForm*>(w);
+        if (form && !form->Unloaded()) form->SetFullScreen(on);
+    }
+}
+
+bool EveryWindowFullScreen() { return everyFullScreen; }
 
 void VbForm::Show() {
     shown_ = true;
+    if (everyFullScreen) SetFullScreen(true);
     if (heldBack) return;
     show();
     activateWindow();
@@ -152,6 +164,12 @@ void VbForm::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
+// A window out of sight keeps no picture drawn larger; it is made again when it is next drawn.
+void VbForm::hideEvent(QHideEvent* e) {
+    picture_.Release();
+    QWidget::hideEvent(e);
+}
+
 void VbForm::showEvent(QShowEvent* e) {
     if (windowHandle()) windowHandle()->installEventFilter(this);
     QWidget::showEvent(e);
@@ -173,7 +191,7 @@ bool VbForm::eventFilter(QObject* watched, QEvent* event) {
 void VbForm::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), backColor_);
-    if (!picture_.isNull()) DrawNaturalSize(p, origin_, picture_, scale_);
+    if (!picture_.Picture().isNull()) DrawNaturalSize(p, origin_, picture_, scale_);
 }
 
 void VbForm::PlaceContents(double scale, QPoint origin) {

@@ -7,6 +7,8 @@
 #include <QPoint>
 #include <QWidget>
 
+#include "window/large_pictures.h"
+
 // Why a window closes: our own code, or anything else (the close box, the
 // window manager, logging off).
 enum UnloadMode : int { vbFormControlMenu = 0, vbFormCode = 1 };
@@ -20,9 +22,11 @@ public:
     void SetClientSizeTw(int widthTw, int heightTw);
     void SetBackColor(const QColor& c);
     QColor BackColor() const { return backColor_; }
-    // A picture drawn at the top-left corner of the client area at its own size.
-    void SetPicture(const QPixmap& p);
-    QPixmap Picture() const { return picture_; }
+    // A picture drawn at the top-left corner of the client area at its own
+    // size; drawn larger, from its large painting when it has one.
+    void SetPicture(const QPixmap& p, const QString& largeFile = QString());
+    QPixmap Picture() const { return picture_.Picture(); }
+    QString LargeFile() const { return picture_.LargeFile(); }
 
     // Outer size and position (frame included) in twips. The desktop frames a
     // window only once it is shown: until then the outer size is the client's.
@@ -70,6 +74,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -82,7 +87,7 @@ private:
     QMargins frame_;                 // the frame the desktop drew when it was last on screen
     bool centreWhenFramed_ = false;  // centred before that, on the client size
     QColor backColor_{Qt::white};
-    QPixmap picture_;
+    HeldPicture picture_;
     bool closingByCode_ = false;
     bool unloaded_ = false;
     bool shown_ = false;  // what the program last asked: shown or hidden
@@ -126,6 +131,13 @@ void CenterForm(VbForm& form);
 int ScreenWidthTw();
 int ScreenHeightTw();
 void SetFakeScreenSizeTw(int widthTw, int heightTw);  // 0, 0 restores the real one
+
+// The player's full screen: while it is on, every window of the game fills
+// the screen, scaled to fit and centred on black, as it comes up (the title,
+// the setup, the main window, the album, the credits); turned off, each goes
+// back to the player's window size.
+void SetEveryWindowFullScreen(bool on);
+bool EveryWindowFullScreen();
 
 // The player's window size: 1 draws every window as designed, 2 twice as
 // large. Windows made from now on take it; SetWindowScale also draws every

@@ -34,46 +34,9 @@
 #include "support/player.h"
 
 namespace {
-QString TakeOption(QStringList& args, const QString& name, const QString& fallback = QString()) {
-    const int i = args.indexOf(name);
-    if (i < 0 || i + 1 >= args.size()) return fallback;
-    const QString v = args[i + 1];
-    args.remove(i, 2);
-    return v;
-}
-
-bool TakeFlag(QStringList& args, const QString& name) { return args.removeAll(name) > 0; }
-
 // Closes a window the way the close box does: not by our own code.
 void CloseFromOutside(QWidget* w) {
     QTimer::singleShot(0, w, [w] { w->close(); });
-}
-QString List(const std::array<Integer, 11>& a, int n) {
-    QStringList out;
-    for (int i = 0; i < n; ++i) out << QString::number(a[i]);
-    return out.join(' ');
-}
-
-// When the day is over, the transcript also gets the day's state, so a test
-// can check the fortune and the reunion against it.
-void RecordDayAtTheStation() {
-    TranscriptSink inner = CurrentTranscriptSink();
-    if (!inner) return;
-    SetTranscriptSink([inner](const QString& kind, const QString& who, const QString& text) {
-        if (kind == "chapter" && text == "StationEnding") {
-            const GameState& g = gs();
-            inner("state", "lovePoints", QString::number(g.lovePoints));
-            inner("state", "withMiho", QString::number(g.withMiho));
-            inner("state", "mihoRoute", List(g.mihoRoute, 7));
-            inner("state", "playerRoute", List(g.playerRoute, 7));
-            inner("state", "lucky", QString::number(g.luckyPlace));
-            inner("state", "unlucky", QString::number(g.unluckyPlace));
-            inner("state", "prayState", QString::number(g.prayState));
-            inner("state", "playerGender", QString::number(g.playerGender));
-            inner("state", "boyName", g.boyName);
-        }
-        inner(kind, who, text);
-    });
 }
 }  // namespace
 

@@ -1,8 +1,10 @@
 // Prints the game's performance figures, medians of several runs:
-//   start-up to the first window, peak memory, CPU while a line waits (with
+//   start-up to the first window and peak memory, at the design size and at
+//   2x; a scene change painted at 3x and in full screen; CPU while a line waits (with
 //   and without music), CPU during the bus ride, click-to-next-line latency,
 //   what the day's log costs a dismissal, continuing a day left at its last
-//   visit; wake-ups with auto-forward on, the time to open the history of a day.
+//   visit; wake-ups with auto-forward on, the time to open the history of a day;
+//   CPU while a line waits with the game's controllers watched and a pad connected.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -19,18 +21,22 @@
 #include "platform/player_files.h"
 #include "reader/backlog.h"
 #include "reader/line_pacer.h"
+#include "reader/pad_rule.h"
 #include "reader/reader_comforts.h"
 #include "record/replay.h"
 #include "record/waits.h"
 #include "screen/destinations.h"
 #include "screen/form1.h"
 #include "screen/message_window.h"
+#include "screen/scene.h"
 #include "sound/vk_midi.h"
 #include "story/day_start.h"
 #include "story/game_state.h"
 #include "support/fixtures.h"
 #include "support/play_through.h"
 #include "support/player.h"
+#include "support/virtual_pad.h"
+#include "window/game_pads.h"
 
 extern char** environ;
 
@@ -46,34 +52,55 @@ double CpuSeconds() {
     return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-// Starts the game until its title window is up; wall time and peak memory of the child.
+// The player's settings file choosing a window size, in configDir.
+void ChooseWindowSize(const QString& configDir, double scale) {
+    QDir().mkpath(configDir);
+    QFile f(configDir + "/Velkora.conf");
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(QStringLiteral("[Tsugemi]\nWindowScale=%1\n").arg(scale).toUtf8());
+}
+
+// Starts the game until its title window is up, at the design size and at
+// 2x in turn (so a busy machine slows both alike); wall time and peak memory
+// of the child.
 void StartupFigures(int runs) {
-    std::vector<double> wall, rssMb;
     const QByteArray dir = QByteArray(TSUGEMI_ASSETS);
+    const double scales[2] = {1.0, 2.0};
+    QTemporaryDir config[2];
+    for (int k = 0; k < 2; ++k) ChooseWindowSize(config[k].path(), scales[k]);
+    std::vector<double> wall[2], rssMb[2];
+    setenv("TSUGEMI_STARTUP_PROBE", "1", 1);
     for (int i = 0; i < runs; ++i) {
-        setenv("TSUGEMI_STARTUP_PROBE", "1", 1);
-        const QByteArray exe = QByteArray(TSUGEMI_BINARY);
-        char* argv[] = {const_cast<char*>(exe.constData()), nullptr};
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-        const QByteArray cwd = QDir::currentPath().toLocal8Bit();
-        QDir::setCurrent(QString::fromLocal8Bit(dir));
-        QElapsedTimer t;
-        t.start();
-        pid_t pid = 0;
-        posix_spawn(&pid, exe.constData(), &fa, nullptr, argv, environ);
-        int status = 0;
-        rusage u{};
-        wait4(pid, &status, 0, &u);
-        wall.push_back(double(t.nsecsElapsed()) / 1e6);
-        rssMb.push_back(double(u.ru_maxrss) / 1024.0);
-        QDir::setCurrent(QString::fromLocal8Bit(cwd));
-        posix_spawn_file_actions_destroy(&fa);
-        unsetenv("TSUGEMI_STARTUP_PROBE");
+        for (int k = 0; k < 2; ++k) {
+            setenv("XDG_CONFIG_HOME", config[k].path().toLocal8Bit().constData(), 1);
+            const QByteArray exe = QByteArray(TSUGEMI_BINARY);
+            char* argv[] = {const_cast<char*>(exe.constData()), nullptr};
+            posix_spawn_file_actions_t fa;
+            posix_spawn_file_actions_init(&fa);
+            posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+            const QByteArray cwd = QDir::currentPath().toLocal8Bit();
+            QDir::setCurrent(QString::fromLocal8Bit(dir));
+            QElapsedTimer t;
+            t.start();
+            pid_t pid = 0;
+            posix_spawn(&pid, exe.constData(), &fa, nullptr, argv, environ);
+            int status = 0;
+            rusage u{};
+            wait4(pid, &status, 0, &u);
+            wall[k].push_back(double(t.nsecsElapsed()) / 1e6);
+            rssMb[k].push_back(double(u.ru_maxrss) / 1024.0);
+            QDir::setCurrent(QString::fromLocal8Bit(cwd));
+            posix_spawn_file_actions_destroy(&fa);
+        }
     }
-    std::printf("start-up to the title window shown: %.0f ms (median of %d)\n", Median(wall), runs);
-    std::printf("peak memory at the title window:    %.1f MB\n", Median(rssMb));
+    unsetenv("TSUGEMI_STARTUP_PROBE");
+    unsetenv("XDG_CONFIG_HOME");
+    for (int k = 0; k < 2; ++k) {
+        std::printf("start-up to the title window shown at %gx: %.0f ms (median of %d)\n", scales[k], Median(wall[k]), runs);
+        std::printf("peak memory at the title window at %gx:    %.1f MB\n", scales[k], Median(rssMb[k]));
+    }
+    std::printf("start-up at 2x against 1x:          %.2f times as long, %+.1f MB\n", Median(wall[1]) / Median(wall[0]),
+                Median(rssMb[1]) - Median(rssMb[0]));
 }
 
 // Runs the scripted player in a play-through's directory until it ends:
@@ -111,16 +138,47 @@ ChildRun RunAutoplay(const PlayThrough& layout, const QList<QByteArray>& args) {
     return run;
 }
 
-// Peak memory over a whole play-through (the scripted player, short credits).
-// Returns what the day showed.
-std::vector<Shown> WholeGameMemory() {
+// Peak memory over a whole play-through at a window size (the scripted
+// player, short credits). Returns what the day showed.
+std::vector<Shown> WholeGameMemory(double scale, double* rssMb) {
     PlayThrough layout;
     layout.shortCredits();
+    ChooseWindowSize(layout.programDir() + "/config", scale);
     const ChildRun run = RunAutoplay(layout, {"--seed", "31", "--strategy", "meet=first,pray", "--transcript",
                                               (layout.programDir() + "/transcript.tsv").toLocal8Bit()});
-    std::printf("peak memory over a whole game:      %.1f MB (%.0f s of play, exit %d)\n", run.rssMb, run.ms / 1000.0,
-                WEXITSTATUS(run.status));
+    std::printf("peak memory over a whole game at %gx: %.1f MB (%.0f s of play, exit %d)\n", scale, run.rssMb,
+                run.ms / 1000.0, WEXITSTATUS(run.status));
+    *rssMb = run.rssMb;
     return layout.records();
+}
+
+// From asking for another scene picture to its being painted, at a window
+// size or in full screen on 1920x1080: each picture new to the window, so
+// its large painting is read and reduced.
+void SceneChangeFigures(double scale, bool fullScreen) {
+    SetWindowScale(scale);
+    Form1& f = form1();
+    if (fullScreen) {
+        f.SetFullScreen(true);
+        QTest::qWait(100);  // the platform's own screen size arrives
+        f.resize(1920, 1080);
+    }
+    QTest::qWait(100);
+    std::vector<double> ms;
+    for (int place = 0; place < 10; ++place)
+        for (const char* version : {"00", "01", "02"}) {
+            const QString name = QStringLiteral("KG%1%2").arg(place).arg(version);
+            QElapsedTimer t;
+            t.start();
+            ShowPicture(name);
+            f.Image1->repaint();
+            ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+    std::printf("a scene change painted %s: %.1f ms (median of %zu, slowest %.1f ms; %dx%d pixels)\n",
+                fullScreen ? "in full screen on 1920x1080" : qPrintable(QStringLiteral("at %1x").arg(scale)),
+                Median(ms), ms.size(), *std::max_element(ms.begin(), ms.end()), f.Image1->width(), f.Image1->height());
+    if (fullScreen) f.SetFullScreen(false);
+    SetWindowScale(1.0);
 }
 
 // Timer events delivered anywhere in the program (each one is a wake-up).
@@ -282,6 +340,26 @@ void LogFigures() {
     std::printf("a record appended and kept on the disk (fdatasync): %.2f ms (median of 30; not done per record)\n", Median(sync));
 }
 
+// A line waiting with the game's controllers watched: none connected (a look
+// once a second), then one pad connected (a look at frame rate).
+void PadFigures() {
+    if (!ListenToPads()) {
+        std::printf("CPU while a line waits with a pad: no game controllers in SDL here\n");
+        return;
+    }
+    std::vector<double> none, one;
+    for (int i = 0; i < 3; ++i) none.push_back(WaitingCpu(10.0));
+    {
+        VirtualPad pad;
+        QTest::qWait(1200);  // noticed within a second
+        for (int i = 0; i < 3; ++i) one.push_back(WaitingCpu(10.0));
+        std::printf("pads connected while measuring: %d, looked at every %d ms\n", GamePads::Instance().Count(),
+                    GamePads::Instance().PollInterval());
+    }
+    QTest::qWait(100);
+    std::printf("CPU while a line waits 10 s, pads watched, none connected: %.2f %% of one core (median of 3)\n", Median(none));
+    std::printf("CPU while a line waits 10 s, one pad connected:            %.2f %% of one core (median of 3)\n", Median(one));
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -289,17 +367,23 @@ int main(int argc, char** argv) {
     QApplication::setFont(QFont("IPAPGothic"));
     QTemporaryDir playerHome;  // the player's own files of these runs stay out of the real home
     setenv("XDG_DATA_HOME", playerHome.filePath("data").toLocal8Bit().constData(), 1);
-    StartupFigures(7);
-    const std::vector<Shown> day = WholeGameMemory();
+    StartupFigures(11);
+    double rssOne = 0, rssTwo = 0;
+    const std::vector<Shown> day = WholeGameMemory(1.0, &rssOne);
+    WholeGameMemory(2.0, &rssTwo);
+    std::printf("a whole game at 2x against 1x:      %+.1f MB of peak memory\n", rssTwo - rssOne);
 
     TestWorld world(TestWorld::RealAssets);
     gs().playerGender = 1;
     form1().Show();
     QTest::qWait(200);
+    SceneChangeFigures(3.0, false);
+    SceneChangeFigures(1.5, true);
     std::vector<double> idleRuns, musicRuns;
     for (int i = 0; i < 3; ++i) idleRuns.push_back(WaitingCpu(10.0));
     const double idle = Median(idleRuns);
     std::printf("CPU while a line waits 10 s (no music): %.2f %% of one core (median of 3)\n", idle);
+    PadFigures();
     AutoForwardWakeUps();
     HistoryOpening(day);
     PlayMidi("philosophicalMatrix.mid");

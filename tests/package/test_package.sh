@@ -30,7 +30,7 @@ for dep in timgm6mb-soundfont fonts-ipafont-gothic libqt6widgets6 libsdl2-mixer-
 done
 root="$tmp/root"
 dpkg-deb -x "$deb" "$root"
-echo "$deb: $(dpkg-deb -f "$deb" Version), $(find "$root" -type f | wc -l) files"
+echo "$deb: $(dpkg-deb -f "$deb" Version), $(find "$root" -type f | wc -l) files, $(dpkg-deb -f "$deb" Installed-Size) KiB installed"
 
 step "every file of the game, as built"
 data="$root/usr/share/games/tsugemi"
@@ -38,7 +38,8 @@ data="$root/usr/share/games/tsugemi"
 file "$root/usr/games/tsugemi" | grep -q ", stripped" || fail "the program is not stripped"
 [ "$(ls "$data"/K*.dat | wc -l)" -eq 62 ] || fail "not 62 scene pictures"
 [ "$(ls "$data"/*.mid | wc -l)" -eq 6 ] || fail "not 6 pieces of music"
-(cd "$build/assets" && ls K*.dat *.mid TSUGEMI1.WAV Tsugemihlp.html design/*) | while read -r f; do
+[ "$(ls "$data"/large/K*.dat | wc -l)" -eq 62 ] || fail "not 62 large scene pictures"
+(cd "$build/assets" && ls K*.dat *.mid TSUGEMI1.WAV Tsugemihlp.html design/* large/K*.dat large/design/*) | while read -r f; do
     cmp -s "$build/assets/$f" "$data/$f" || fail "$f is missing or differs in the package"
 done
 bad=$(find "$root" -type d ! -perm 755 -o -type f ! -perm 644 ! -path "*/usr/games/tsugemi")
@@ -110,6 +111,14 @@ mkdir "$tmp/own"
 : >"$tmp/own/letstsugemi.mid"
 title "$tmp/own"
 heard "$tmp/own" && fail "the installed title music played, not the current directory's"
+
+step "at 2x, the title window draws its picture from the installed large set"
+mkdir "$tmp/config2x"
+printf '[Tsugemi]\nWindowScale=2\n' >"$tmp/config2x/Velkora.conf"
+(cd "$tmp/cwd" && env HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config2x" XDG_DATA_HOME="$tmp/data" \
+    XDG_RUNTIME_DIR="$tmp/runtime" SDL_AUDIODRIVER=dummy TSUGEMI_STARTUP_PROBE=1 \
+    "$root/usr/games/tsugemi" >/dev/null 2>"$tmp/twice.err") || { cat "$tmp/twice.err"; fail "the title at 2x"; }
+if [ -s "$tmp/twice.err" ]; then cat "$tmp/twice.err"; fail "the title at 2x said something on stderr"; fi
 
 step "a scripted day, the program's directory read-only: the plan goes to the player's data directory"
 # The scripted player is the game's own code with a player in it; beside the

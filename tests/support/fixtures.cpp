@@ -64,6 +64,7 @@ TestWorld::TestWorld(Assets assets) {
     if (assets == RealAssets) {
         const QDir src(QStringLiteral(TSUGEMI_ASSETS));
         for (const QString& f : src.entryList(QDir::Files)) QFile::copy(src.filePath(f), tmp_.filePath(f));
+        QFile::link(src.filePath("large"), tmp_.filePath("large"));  // only ever read
         SetDesignDirectory(src.filePath("design"));
     } else {
         WriteStandInPictures(tmp_.path());

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <algorithm>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <csignal>
 
@@ -13,8 +14,12 @@ void CopyTree(const QString& from, const QString& to) {
     QDir().mkpath(to);
     const QDir src(from);
     for (const QString& f : src.entryList(QDir::Files)) QFile::copy(src.filePath(f), QDir(to).filePath(f));
-    for (const QString& d : src.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        CopyTree(src.filePath(d), QDir(to).filePath(d));
+    for (const QString& d : src.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (d == "large")  // the large pictures are only ever read: linked, not copied
+            QFile::link(src.filePath(d), QDir(to).filePath(d));
+        else
+            CopyTree(src.filePath(d), QDir(to).filePath(d));
+    }
 }
 
 QString Unescape(QString s) {
@@ -31,11 +36,12 @@ QString Unescape(QString s) {
 }
 }  // namespace
 
-PlayThrough::PlayThrough() {
+PlayThrough::PlayThrough(Player player) {
     CopyTree(QStringLiteral(TSUGEMI_ASSETS), assets());
-    QFile::copy(QStringLiteral(TSUGEMI_AUTOPLAY), dir_.filePath("tsugemi_autoplay"));
-    QFile::setPermissions(dir_.filePath("tsugemi_autoplay"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString from = player == Pad ? QStringLiteral(TSUGEMI_PADPLAY) : QStringLiteral(TSUGEMI_AUTOPLAY);
+    program_ = dir_.filePath(QFileInfo(from).fileName());
+    QFile::copy(from, program_);
+    QFile::setPermissions(program_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void PlayThrough::shortCredits(double seconds) {
@@ -64,7 +70,7 @@ void PlayThrough::start(const QStringList& args, const QMap<QString, QString>& e
     for (auto it = env.begin(); it != env.end(); ++it) e.insert(it.key(), it.value());
     process_->setProcessEnvironment(e);
     process_->setWorkingDirectory(assets());
-    process_->setProgram(dir_.filePath("tsugemi_autoplay"));
+    process_->setProgram(program_);
     process_->setArguments(QStringList{"--transcript", transcriptFile()} + args);
     process_->start();
 }

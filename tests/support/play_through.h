@@ -15,8 +15,11 @@
 
 class PlayThrough {
 public:
+    // Who plays: the scripted player with mouse and keys (tsugemi_autoplay),
+    // or the player with a virtual game controller alone (tsugemi_padplay).
+    enum Player { Scripted, Pad };
     // Lays out a fresh program directory with the real assets in "assets/".
-    PlayThrough();
+    explicit PlayThrough(Player player = Scripted);
     QString assets() const { return dir_.filePath("assets"); }
     QString programDir() const { return dir_.path(); }
     // Replaces the credits piece by a short one, so a run does not wait a minute.
@@ -55,6 +58,7 @@ private:
     QElapsedTimer sinceSignal_;
     std::unique_ptr<QProcess> process_;
     int runs_ = 0;
+    QString program_;
 };
 
 // How many lines (say or narrate) a player has been asked to read in these records.

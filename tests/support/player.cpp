@@ -57,6 +57,44 @@ void ReleaseKeyOnMainScreen(int qtKey) {
     QTest::keyRelease(win, Qt::Key(qtKey));
 }
 
+namespace {
+QString List(const std::array<Integer, 11>& a, int n) {
+    QStringList out;
+    for (int i = 0; i < n; ++i) out << QString::number(a[i]);
+    return out.join(' ');
+}
+}  // namespace
+
+QString TakeOption(QStringList& args, const QString& name, const QString& fallback) {
+    const int i = args.indexOf(name);
+    if (i < 0 || i + 1 >= args.size()) return fallback;
+    const QString v = args[i + 1];
+    args.remove(i, 2);
+    return v;
+}
+
+bool TakeFlag(QStringList& args, const QString& name) { return args.removeAll(name) > 0; }
+
+void RecordDayAtTheStation() {
+    TranscriptSink inner = CurrentTranscriptSink();
+    if (!inner) return;
+    SetTranscriptSink([inner](const QString& kind, const QString& who, const QString& text) {
+        if (kind == "chapter" && text == "StationEnding") {
+            const GameState& g = gs();
+            inner("state", "lovePoints", QString::number(g.lovePoints));
+            inner("state", "withMiho", QString::number(g.withMiho));
+            inner("state", "mihoRoute", List(g.mihoRoute, 7));
+            inner("state", "playerRoute", List(g.playerRoute, 7));
+            inner("state", "lucky", QString::number(g.luckyPlace));
+            inner("state", "unlucky", QString::number(g.unluckyPlace));
+            inner("state", "prayState", QString::number(g.prayState));
+            inner("state", "playerGender", QString::number(g.playerGender));
+            inner("state", "boyName", g.boyName);
+        }
+        inner(kind, who, text);
+    });
+}
+
 ScriptedPlayer::ScriptedPlayer() { connect(&timer_, &QTimer::timeout, this, &ScriptedPlayer::tick); }
 
 void ScriptedPlayer::start(int intervalMs) { timer_.start(intervalMs); }

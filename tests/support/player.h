@@ -4,6 +4,7 @@
 // shown, so a test can read the whole transcript afterwards.
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 #include <vector>
@@ -62,6 +63,15 @@ private:
     bool busy_ = false;
     bool held_ = false;
 };
+
+// For a play-through's child: its own options taken off the command line
+// before the game reads the rest.
+QString TakeOption(QStringList& args, const QString& name, const QString& fallback = QString());
+bool TakeFlag(QStringList& args, const QString& name);
+
+// For a play-through's child: when the day is over, the transcript also gets
+// the day's state, so a test can check the fortune and the reunion against it.
+void RecordDayAtTheStation();
 
 // Clicks a widget in its middle with real mouse events.
 void ClickWidget(QWidget* w);

@@ -228,7 +228,7 @@ const RegisterPicture badge3("design/badge3.png", "PNG", [] { return Badge(3); }
 const bool icons = [] {
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512})
         Recipes().push_back({QStringLiteral("icons/hicolor/%1x%1/apps/tsugemi.png").arg(size), QStringLiteral("PNG"),
-                             [size] { return size < 48 ? SmallIcon(size) : Badge(0, size); }});
+                             [size] { return size < 48 ? SmallIcon(size) : Badge(0, size); }, false});
     return true;
 }();
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "design_paint.h"
+#include "paint_scale.h"
 #include "registry.h"
 
 namespace design {
@@ -18,7 +19,7 @@ namespace {
 void Veil(QImage& img, QColor veil, double amount) {
     QPainter p(&img);
     veil.setAlphaF(float(amount));
-    p.fillRect(img.rect(), veil);
+    p.fillRect(DesignRect(img), veil);
 }
 
 // ---- paper -------------------------------------------------------------------
@@ -27,14 +28,11 @@ QImage Paper() {
     const int w = 520, h = 208;
     QImage img = Canvas(w, h, QColor(251, 246, 232));
     // soft clouding of the pulp
-    for (int y = 0; y < h; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const double n = Fractal(x / 38.0, y / 30.0, 11, 4) - 0.5;
-            const int d = int(std::lround(n * 16));
-            line[x] = qRgb(std::clamp(251 + d, 0, 255), std::clamp(246 + d, 0, 255), std::clamp(232 + d - 1, 0, 255));
-        }
-    }
+    ForEachPixel(img, [](QRgb& pixel, double x, double y, int, int) {
+        const double n = Fractal(x / 38.0, y / 30.0, 11, 4) - 0.5;
+        const int d = int(std::lround(n * 16));
+        pixel = qRgb(std::clamp(251 + d, 0, 255), std::clamp(246 + d, 0, 255), std::clamp(232 + d - 1, 0, 255));
+    });
     QPainter p(&img);
     Smooth(p);
     Rng rng(23);

@@ -1,6 +1,8 @@
 // Painting helpers for the window-design pictures.
 #include "design_paint.h"
 
+#include "paint_scale.h"
+
 #include <QFontMetricsF>
 #include <QtMath>
 #include <algorithm>
@@ -37,11 +39,7 @@ double Fractal(double x, double y, std::uint32_t seed, int octaves) {
     return sum / total;
 }
 
-QImage Canvas(int w, int h, QColor fill) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(fill);
-    return img;
-}
+QImage Canvas(int w, int h, QColor fill) { return ScaledCanvas(w, h, QImage::Format_ARGB32_Premultiplied, fill); }
 
 void Smooth(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
@@ -94,18 +92,30 @@ QColor Mix(QColor a, QColor b, double t) {
 }
 
 void Grain(QImage& img, double strength, std::uint32_t seed) {
-    Rng rng(seed);
-    for (int y = 0; y < img.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
-            const QRgb c = line[x];
-            const int a = qAlpha(c);
-            if (a == 0) continue;
-            const int d = int(std::lround((rng.uniform() - 0.5) * strength * a / 255.0));
-            line[x] = qRgba(std::clamp(qRed(c) + d, 0, a), std::clamp(qGreen(c) + d, 0, a),
-                            std::clamp(qBlue(c) + d, 0, a), a);
+    // One value a design pixel, drawn in order over the pixels that show
+    // anything, read smoothly between their centres, with finer grain on top
+    // where the picture has pixels smaller than a design pixel.
+    const int scale = ScaleOf(img), w = DesignWidth(img), h = DesignHeight(img);
+    const auto shows = [&](int x, int y) {
+        for (int j = 0; j < scale; ++j) {
+            const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y * scale + j));
+            for (int i = 0; i < scale; ++i)
+                if (qAlpha(line[x * scale + i]) != 0) return true;
         }
-    }
+        return false;
+    };
+    Rng rng(seed);
+    DesignLattice grain(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (shows(x, y)) grain.at(x, y) = float(rng.uniform() - 0.5);
+    ForEachPixel(img, [&](QRgb& c, float x, float y, int px, int py) {
+        const int a = qAlpha(c);
+        if (a == 0) return;
+        const double n = grain.Sample(x, y) + 0.5 * FineGrain(px, py, seed, scale);
+        const int d = int(std::lround(n * strength * a / 255.0));
+        c = qRgba(std::clamp(qRed(c) + d, 0, a), std::clamp(qGreen(c) + d, 0, a), std::clamp(qBlue(c) + d, 0, a), a);
+    });
 }
 
 QPainterPath MapleLeaf() {

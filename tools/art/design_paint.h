@@ -34,7 +34,8 @@ private:
 double Noise(double x, double y, std::uint32_t seed);
 double Fractal(double x, double y, std::uint32_t seed, int octaves = 4);
 
-// A fresh ARGB picture, filled transparent, and a painter with antialiasing on.
+// A fresh ARGB picture of w × h design pixels at the paint scale (paint_scale.h),
+// filled transparent, and a painter with antialiasing on.
 QImage Canvas(int w, int h, QColor fill = Qt::transparent);
 void Smooth(QPainter& p);
 

@@ -9,6 +9,7 @@
 
 #include "design_nature.h"
 #include "design_paint.h"
+#include "paint_scale.h"
 #include "registry.h"
 
 namespace design {
@@ -31,27 +32,20 @@ void GoldLeaf(QImage& img, QColor base, std::uint32_t seed) {
             p.drawRect(r);
         }
     p.end();
-    for (int y = 0; y < kSize; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < kSize; ++x) {
-            const double n = (Fractal(x / 24.0, y / 24.0, seed, 3) - 0.5) * 30;
-            const QRgb c = line[x];
-            line[x] = qRgb(std::clamp(int(qRed(c) + n), 0, 255), std::clamp(int(qGreen(c) + n * 0.9), 0, 255),
-                           std::clamp(int(qBlue(c) + n * 0.5), 0, 255));
-        }
-    }
+    ForEachPixel(img, [seed](QRgb& c, double x, double y, int, int) {
+        const double n = (Fractal(x / 24.0, y / 24.0, seed, 3) - 0.5) * 30;
+        c = qRgb(std::clamp(int(qRed(c) + n), 0, 255), std::clamp(int(qGreen(c) + n * 0.9), 0, 255),
+                 std::clamp(int(qBlue(c) + n * 0.5), 0, 255));
+    });
 }
 
 void Ground(QImage& img, QColor top, QColor bottom, std::uint32_t seed, double mottle) {
-    for (int y = 0; y < kSize; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+    ForEachPixel(img, [&](QRgb& c, double x, double y, int, int) {
         const QColor row = Mix(top, bottom, y / double(kSize - 1));
-        for (int x = 0; x < kSize; ++x) {
-            const double n = (Fractal(x / 40.0, y / 40.0, seed, 4) - 0.5) * mottle;
-            line[x] = qRgb(std::clamp(int(row.red() + n), 0, 255), std::clamp(int(row.green() + n), 0, 255),
-                           std::clamp(int(row.blue() + n), 0, 255));
-        }
-    }
+        const double n = (Fractal(x / 40.0, y / 40.0, seed, 4) - 0.5) * mottle;
+        c = qRgb(std::clamp(int(row.red() + n), 0, 255), std::clamp(int(row.green() + n), 0, 255),
+                 std::clamp(int(row.blue() + n), 0, 255));
+    });
 }
 
 // A long rounded band of mist, as on a painted screen, fading at its rim.

@@ -14,6 +14,7 @@
 #include "design_citymap.h"
 #include "design_nature.h"
 #include "design_paint.h"
+#include "paint_scale.h"
 #include "registry.h"
 
 namespace design {
@@ -106,7 +107,7 @@ void Vignette(QImage& img) {
     QRadialGradient g(QPointF(kTitle / 2.0, kTitle / 2.0), kTitle * 0.75);
     g.setColorAt(0.6, QColor(60, 30, 20, 0));
     g.setColorAt(1, QColor(60, 30, 20, 70));
-    p.fillRect(img.rect(), g);
+    p.fillRect(DesignRect(img), g);
 }
 
 void Ground(QPainter& p) {

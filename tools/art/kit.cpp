@@ -1,6 +1,8 @@
 // The shared painting kit: outlines, grain, skies, ground, plants, town and crowds.
 #include "kit.h"
 
+#include "paint_scale.h"
+
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QtMath>
@@ -48,9 +50,7 @@ QColor WithAlpha(QColor c, int alpha) {
 // ---- canvas -------------------------------------------------------------------
 
 QImage NewCanvas(int w, int h, const QColor& fill) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(fill);
-    return img;
+    return ScaledCanvas(w, h, QImage::Format_ARGB32_Premultiplied, fill);
 }
 
 void BeginPainter(QPainter& p) {
@@ -61,35 +61,41 @@ void BeginPainter(QPainter& p) {
 
 void PaperGrain(QImage& img, std::uint32_t seed, qreal strength) {
     Rng rng(seed);
-    const int w = img.width(), h = img.height();
-    // a low-frequency blotch field plus fine per-pixel fibre noise
+    const int scale = ScaleOf(img);
+    const int w = DesignWidth(img), h = DesignHeight(img);
+    // a low-frequency blotch field plus fine fibre noise, one value a design pixel
     std::vector<float> blotch((w / 8 + 2) * (h / 8 + 2));
     for (float& b : blotch) b = float(rng.Range(-1, 1));
     const int bw = w / 8 + 2;
+    DesignLattice fibre(w, h);
     for (int y = 0; y < h; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < w; ++x) {
-            const float fx = x / 8.0f, fy = y / 8.0f;
-            const int ix = int(fx), iy = int(fy);
-            const float tx = fx - ix, ty = fy - iy;
-            const float b = blotch[iy * bw + ix] * (1 - tx) * (1 - ty) + blotch[iy * bw + ix + 1] * tx * (1 - ty) +
-                            blotch[(iy + 1) * bw + ix] * (1 - tx) * ty + blotch[(iy + 1) * bw + ix + 1] * tx * ty;
             float n = float(rng.Range(-1, 1));
             // horizontal fibres: every few rows a faint streak
             if ((rng.Next() & 255u) == 0) n -= 2.0f;
-            const float d = float(strength) * (b * 4.0f + n * 5.0f);
-            const QRgb c = line[x];
-            const int a = qAlpha(c);
-            auto clamp = [a](float v) { return std::clamp(int(v), 0, a); };
-            line[x] = qRgba(clamp(qRed(c) + d), clamp(qGreen(c) + d * 0.95f), clamp(qBlue(c) + d * 0.8f), a);
+            fibre.at(x, y) = n;
         }
     }
+    ForEachPixel(img, [&](QRgb& c, float x, float y, int px, int py) {
+        x = std::max(0.0f, x);
+        y = std::max(0.0f, y);
+        const float fx = x / 8.0f, fy = y / 8.0f;
+        const int ix = int(fx), iy = int(fy);
+        const float tx = fx - ix, ty = fy - iy;
+        const float b = blotch[iy * bw + ix] * (1 - tx) * (1 - ty) + blotch[iy * bw + ix + 1] * tx * (1 - ty) +
+                        blotch[(iy + 1) * bw + ix] * (1 - tx) * ty + blotch[(iy + 1) * bw + ix + 1] * tx * ty;
+        const float n = fibre.Sample(x, y) + FineGrain(px, py, seed, scale);
+        const float d = float(strength) * (b * 4.0f + n * 5.0f);
+        const int a = qAlpha(c);
+        auto clamp = [a](float v) { return std::clamp(int(v), 0, a); };
+        c = qRgba(clamp(qRed(c) + d), clamp(qGreen(c) + d * 0.95f), clamp(qBlue(c) + d * 0.8f), a);
+    });
 }
 
 void Vignette(QImage& img, qreal strength, const QColor& tint) {
     QPainter p(&img);
     BeginPainter(p);
-    const QRectF r = img.rect();
+    const QRectF r = DesignRect(img);
     QRadialGradient g(r.center(), std::hypot(r.width(), r.height()) * 0.6);
     g.setColorAt(0.55, WithAlpha(tint, 0));
     g.setColorAt(1.0, WithAlpha(tint, int(255 * strength)));
@@ -99,9 +105,9 @@ void Vignette(QImage& img, qreal strength, const QColor& tint) {
 void Wash(QImage& img, const QColor& tint, qreal amount) {
     QPainter p(&img);
     p.setCompositionMode(QPainter::CompositionMode_SoftLight);
-    p.fillRect(img.rect(), WithAlpha(tint, int(255 * amount)));
+    p.fillRect(DesignRect(img), WithAlpha(tint, int(255 * amount)));
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.fillRect(img.rect(), WithAlpha(tint, int(60 * amount)));
+    p.fillRect(DesignRect(img), WithAlpha(tint, int(60 * amount)));
 }
 
 // ---- outlines and soft shapes ------------------------------------------------------

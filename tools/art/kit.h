@@ -33,6 +33,7 @@ QColor Shade(const QColor& c, qreal amount);    // > 0 darkens (warm), < 0 light
 QColor WithAlpha(QColor c, int alpha);
 
 // ---- canvas --------------------------------------------------------------
+// A canvas of w × h design pixels, at the scale the picture is being painted at (paint_scale.h).
 QImage NewCanvas(int w = 254, int h = 254, const QColor& fill = QColor(250, 244, 230));
 void BeginPainter(QPainter& p);                 // antialiasing and smooth pixmaps on
 // Last pass over a finished picture: fine paper grain and a soft warm vignette.

@@ -1,5 +1,7 @@
 #include "landmarks_paint.h"
 
+#include "paint_scale.h"
+
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QtMath>
@@ -497,11 +499,7 @@ void Petals(QPainter& p, const QRectF& area, int count, const QColor& colour, ui
     }
 }
 
-QImage NewCanvas() {
-    QImage img(kPictureSize, kPictureSize, QImage::Format_RGB32);
-    img.fill(QColor(246, 238, 220));
-    return img;
-}
+QImage NewCanvas() { return ScaledCanvas(kPictureSize, kPictureSize, QImage::Format_RGB32, QColor(246, 238, 220)); }
 
 void Begin(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
@@ -530,38 +528,40 @@ qreal ValueNoise(qreal x, qreal y, qreal cell, uint32_t seed) {
 }  // namespace
 
 void Finish(QImage& img, const Light& light) {
-    const int w = img.width(), h = img.height();
-    for (int y = 0; y < h; ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            qreal r = qRed(row[x]), g = qGreen(row[x]), b = qBlue(row[x]);
-            if (light.Late()) {
-                // golden hour: everything takes on the low sun's colour
-                const qreal k = 0.55;
-                r *= 1 - k + k * 1.0;
-                g *= 1 - k + k * (0.80 + 0.04 * y / h);
-                b *= 1 - k + k * (0.62 + 0.06 * y / h);
-                const qreal d = std::hypot(x - light.sun.x(), y - light.sun.y());
-                const qreal glow = std::max<qreal>(0, 1 - d / 230.0);
-                r += 52 * glow * glow;
-                g += 28 * glow * glow;
-                b += 4 * glow * glow;
-            } else {
-                g *= 0.985;
-                b *= 0.95;
-            }
-            // paper: fine grain and soft watercolour blotches
-            uint32_t hsh = uint32_t(x) * 2654435761u ^ uint32_t(y) * 2246822519u;
-            hsh = (hsh ^ (hsh >> 15)) * 2246822519u;
-            const qreal grain = (((hsh >> 8) & 0xff) / 255.0 - 0.5) * 9;
-            const qreal blotch = ValueNoise(x, y, 22, 5) * 5 + ValueNoise(x, y, 7, 9) * 2;
-            // a faint darkening towards the corners
-            const qreal dx = (x - w / 2.0) / (w / 2.0), dy = (y - h / 2.0) / (h / 2.0);
-            const qreal vignette = 1 - 0.07 * (dx * dx + dy * dy);
-            auto px = [&](qreal v) { return std::clamp(int((v + grain + blotch) * vignette), 0, 255); };
-            row[x] = qRgb(px(r), px(g), px(b));
+    const int scale = ScaleOf(img);
+    const int w = DesignWidth(img), h = DesignHeight(img);
+    // the paper's grain, one value a design pixel
+    const auto grainOf = [](int x, int y) {
+        uint32_t hsh = uint32_t(x) * 2654435761u ^ uint32_t(y) * 2246822519u;
+        hsh = (hsh ^ (hsh >> 15)) * 2246822519u;
+        return (((hsh >> 8) & 0xff) / 255.0 - 0.5) * 9;
+    };
+    ForEachPixel(img, [&](QRgb& pixel, qreal x, qreal y, int px, int py) {
+        qreal r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
+        if (light.Late()) {
+            // golden hour: everything takes on the low sun's colour
+            const qreal k = 0.55;
+            r *= 1 - k + k * 1.0;
+            g *= 1 - k + k * (0.80 + 0.04 * y / h);
+            b *= 1 - k + k * (0.62 + 0.06 * y / h);
+            const qreal d = std::hypot(x - light.sun.x(), y - light.sun.y());
+            const qreal glow = std::max<qreal>(0, 1 - d / 230.0);
+            r += 52 * glow * glow;
+            g += 28 * glow * glow;
+            b += 4 * glow * glow;
+        } else {
+            g *= 0.985;
+            b *= 0.95;
         }
-    }
+        // paper: fine grain and soft watercolour blotches
+        const qreal grain = BetweenCentres(grainOf, x, y, w, h) + 4.5 * FineGrain(px, py, 3, scale);
+        const qreal blotch = ValueNoise(x, y, 22, 5) * 5 + ValueNoise(x, y, 7, 9) * 2;
+        // a faint darkening towards the corners
+        const qreal dx = (x - w / 2.0) / (w / 2.0), dy = (y - h / 2.0) / (h / 2.0);
+        const qreal vignette = 1 - 0.07 * (dx * dx + dy * dy);
+        auto channel = [&](qreal v) { return std::clamp(int((v + grain + blotch) * vignette), 0, 255); };
+        pixel = qRgb(channel(r), channel(g), channel(b));
+    });
 }
 
 }  // namespace landmarks

@@ -129,7 +129,7 @@ void Pebbles(QPainter& p, const QPainterPath& area, int count, const QColor& col
 // Petals or leaves drifting across a region.
 void Petals(QPainter& p, const QRectF& area, int count, const QColor& colour, uint32_t seed);
 
-// A new empty picture of the scene size.
+// A new empty picture of the scene size, at the paint scale (paint_scale.h).
 QImage NewCanvas();
 void Begin(QPainter& p);  // turns on smooth drawing
 // Colours the finished scene for its time of day and lays the paper grain over it.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "paint_scale.h"
 #include "registry.h"
 #include "story_common.h"
 
@@ -82,15 +83,18 @@ QImage CityUnderpainting() {
 // Re-paints an image with short, thick, slightly varied brush strokes that
 // follow the edges of the underpainting, then presses a canvas weave into it.
 QImage Acrylic(const QImage& under, std::uint32_t seed) {
-    QImage out = kit::NewCanvas(under.width(), under.height(), QColor(240, 232, 214));
+    const int w = DesignWidth(under), h = DesignHeight(under), scale = ScaleOf(under);
+    QImage out = kit::NewCanvas(w, h, QColor(240, 232, 214));
     QPainter p(&out);
     p.setRenderHint(QPainter::Antialiasing);
     kit::Rng rng(seed);
-    auto lum = [&](int x, int y) {
-        x = std::clamp(x, 0, under.width() - 1);
-        y = std::clamp(y, 0, under.height() - 1);
-        return qGray(under.pixel(x, y));
+    // the underpainting's colour at the middle of a design pixel
+    auto colour = [&](int x, int y) {
+        x = std::clamp(x, 0, w - 1);
+        y = std::clamp(y, 0, h - 1);
+        return under.pixelColor(x * scale + scale / 2, y * scale + scale / 2);
     };
+    auto lum = [&](int x, int y) { return qGray(colour(x, y).rgb()); };
     struct Pass {
         int count;
         qreal width, length;
@@ -98,8 +102,8 @@ QImage Acrylic(const QImage& under, std::uint32_t seed) {
     };
     for (const Pass& pass : {Pass{2000, 7.0, 13.0, false}, Pass{6000, 3.6, 7.0, false}, Pass{9000, 2.0, 4.0, true}}) {
         for (int i = 0; i < pass.count; ++i) {
-            const int x = int(rng.Uniform() * under.width());
-            const int y = int(rng.Uniform() * under.height());
+            const int x = int(rng.Uniform() * w);
+            const int y = int(rng.Uniform() * h);
             const qreal gx = lum(x + 2, y) - lum(x - 2, y);
             const qreal gy = lum(x, y + 2) - lum(x, y - 2);
             const qreal mag = std::hypot(gx, gy);
@@ -107,7 +111,7 @@ QImage Acrylic(const QImage& under, std::uint32_t seed) {
             // strokes run along edges; in flat areas they lie at a painterly slant
             qreal angle = mag > 8 ? std::atan2(gy, gx) + M_PI / 2 : -0.35 + rng.Range(-0.3, 0.3);
             angle += rng.Range(-0.2, 0.2);
-            QColor c = under.pixelColor(x, y);
+            QColor c = colour(x, y);
             c = kit::Shade(c, rng.Range(-0.1, 0.08));
             const QPointF d(std::cos(angle) * pass.length / 2, std::sin(angle) * pass.length / 2);
             p.setPen(QPen(c, pass.width * rng.Range(0.8, 1.2), Qt::SolidLine, Qt::RoundCap));
@@ -120,9 +124,9 @@ QImage Acrylic(const QImage& under, std::uint32_t seed) {
     }
     // canvas weave
     p.setPen(QPen(QColor(255, 255, 255, 22), 1));
-    for (int y = 0; y < out.height(); y += 3) p.drawLine(QPointF(0, y), QPointF(out.width(), y));
+    for (int y = 0; y < h; y += 3) p.drawLine(QPointF(0, y), QPointF(w, y));
     p.setPen(QPen(QColor(0, 0, 0, 16), 1));
-    for (int x = 0; x < out.width(); x += 3) p.drawLine(QPointF(x, 0), QPointF(x, out.height()));
+    for (int x = 0; x < w; x += 3) p.drawLine(QPointF(x, 0), QPointF(x, h));
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include <QRadialGradient>
 
 #include "characters.h"
+#include "paint_scale.h"
 #include "registry.h"
 #include "story_common.h"
 
@@ -235,8 +236,7 @@ QImage PaintFortune(int rank) {
             TrainInterior(b);
             SeatBacks(b);
         }
-        back = back.scaled(50, 50, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                   .scaled(254, 254, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        back = OutOfFocus(back, 50);
         p.drawImage(0, 0, back);
         story::Motes(p, QRectF(0, 0, 254, 254), 90 + rank, 10 + rank * 4,
                      rank == 5 ? QColor(255, 230, 120) : QColor(255, 220, 180));

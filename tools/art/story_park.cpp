@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "characters.h"
+#include "paint_scale.h"
 #include "registry.h"
 #include "story_common.h"
 
@@ -229,9 +230,7 @@ QImage PaintClosedNotice() {
         kit::BeginPainter(back);
         ShrineScene(back, 260);
     }
-    img = img.scaled(70, 70, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-              .scaled(254, 254, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    img = OutOfFocus(img, 70).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     {
         QPainter p(&img);
         kit::BeginPainter(p);

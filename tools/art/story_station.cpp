@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include "characters.h"
+#include "paint_scale.h"
 #include "registry.h"
 #include "story_common.h"
 
@@ -168,8 +169,7 @@ QImage PaintEveningGroup() {
 // Miho close up with a wink and a V sign; behind her, the pair turn away from each other, blushing.
 QImage PaintWink() {
     QImage back = Backdrop(TimeOfDay::Dusk);
-    back = back.scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-               .scaled(254, 254, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);  // out of focus
+    back = OutOfFocus(back, 64);
     QImage img = back.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     {
         QPainter p(&img);
