@@ -9,6 +9,7 @@
 #include "album/album_keeper.h"
 #include "app/form2_setup.h"
 #include "app/form3_title.h"
+#include "app/one_copy.h"
 #include "app/stop_signals.h"
 #include "credits/end_card.h"
 #include "credits/staff_roll.h"
@@ -99,7 +100,7 @@ QElapsedTimer& ProcessClock() {
     return clock;
 }
 
-bool PrepareProcess(const QStringList& arguments) {
+bool PrepareProcess(const QStringList& arguments, Copies copies) {
     EndOnStopSignals();
     UseDesignFontStandIns();
     // A mistake on the command line stops the game before any window, with status 2.
@@ -132,6 +133,8 @@ bool PrepareProcess(const QStringList& arguments) {
             return false;
         }
     }
+    // Before the day's log is read: a later start leaves the player's files alone.
+    if (copies == Copies::OnePerPlayer) OneCopyPerPlayer();
     interrupted = InterruptedDay();
     if (continueAsked && !interrupted) return mistake(QStringLiteral("--continue: there is no unfinished day to go on with"));
     return true;

@@ -6,9 +6,13 @@
 [[noreturn]] void Main();
 
 // Start-up before Main: fonts, command line (--seed N, --transcript FILE,
-// --continue), the day left unfinished last time.
+// --continue), one copy per player (app/one_copy.h: a later start ends here),
+// the day left unfinished last time.
 // Returns false when the command line is wrong (a message has been printed).
-bool PrepareProcess(const QStringList& arguments);
+// The game keeps to one copy per player; a test that only wants the fonts
+// and the command line asks for Copies::Any.
+enum class Copies { Any, OnePerPlayer };
+bool PrepareProcess(const QStringList& arguments, Copies copies = Copies::Any);
 
 class QElapsedTimer;
 // Started first thing in main(); the benchmark reads it.

@@ -10,6 +10,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tsugemi"));
     QApplication::setOrganizationName(QStringLiteral("Velkora"));
-    if (!PrepareProcess(QApplication::arguments())) return 2;
+    if (!PrepareProcess(QApplication::arguments(), Copies::OnePerPlayer)) return 2;
     Main();
 }

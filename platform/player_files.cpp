@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QAtomicInt>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/program_end.h"
@@ -14,10 +17,86 @@
 namespace {
 QString SystemReason() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
+// Past a limit on the size of files the system sends SIGXFSZ, which would end
+// the game; ignored, the write fails with EFBIG and is handled like a full disk.
+void LetWritesFailPastTheSizeLimit() {
+    static const bool ignored = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)ignored;
+}
+
+// Hands all of bytes to the system; false (errno saying why) when it takes fewer.
+bool WriteAll(int fd, const char* p, qsizetype left) {
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+// A new name in a directory is kept only once the directory is on the disk too.
+void SyncDirectory(const QByteArray& dir) {
+    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Makes the file at target hold bytes: they go to a new file beside it,
+// which takes the name only once it is whole on the disk, so the old file
+// stays as it was until then (and after a power cut that comes before the
+// new name is on the disk). False, errno saying why, when that cannot be.
+// (QSaveFile would do, but Qt 6.4's commits a file whose last bytes did not
+// fit on the disk, and it does not ask whether they reached the disk.)
+bool ReplaceFile(const QByteArray& target, const QByteArray& bytes) {
+    const QByteArray dir = QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath());
+    struct stat old = {};
+    const mode_t mode = ::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : 0644;
+    // Without a name until it is whole (O_TMPFILE), so a crash leaves nothing
+    // behind; a file system that cannot do that gets a named temporary file.
+    QByteArray temp;
+    int fd = ::open(dir.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        temp = target + ".XXXXXX";
+        fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    }
+    if (fd < 0) return false;
+    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes.constData(), bytes.size()) && ::fdatasync(fd) == 0;
+    if (ok && temp.isEmpty()) {
+        static QAtomicInt made;
+        temp = target + ".new-" + QByteArray::number(::getpid()) + '-' + QByteArray::number(made.fetchAndAddRelaxed(1));
+        char self[64];
+        std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+        ::unlink(temp.constData());  // left by a crash of an earlier game with the same number
+        ok = ::linkat(AT_FDCWD, self, AT_FDCWD, temp.constData(), AT_SYMLINK_FOLLOW) == 0;
+        if (!ok) temp.clear();
+    }
+    int why = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        why = errno;
+    }
+    if (ok && ::rename(temp.constData(), target.constData()) != 0) {
+        ok = false;
+        why = errno;
+    }
+    if (!ok && !temp.isEmpty()) ::unlink(temp.constData());
+    errno = why;
+    return ok;
+}
+
 bool MakeDirectory(const QString& file) {
     const QString dir = QFileInfo(file).absolutePath();
     if (QDir().mkpath(dir)) return true;
-    Warn(QStringLiteral("could not create the directory %1 for %2").arg(dir, QFileInfo(file).fileName()));
+    WarnOnce(file, QStringLiteral("could not create the directory %1 for %2").arg(dir, QFileInfo(file).fileName()));
     return false;
 }
 }  // namespace
@@ -33,18 +112,20 @@ QString PlayerFilePath(const QString& name) { return PlayerDataDirectory() + QLa
 
 bool WritePlayerFile(const QString& name, const QByteArray& bytes) {
     const QString path = PlayerFilePath(name);
-    if (!MakeDirectory(path)) return false;
-    QSaveFile file(path);  // a temporary file, flushed and renamed over the old one on commit
-    if (!file.open(QIODevice::WriteOnly)) {
-        Warn(QStringLiteral("could not write %1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        Warn(QStringLiteral("could not write %1: %2").arg(path, file.errorString()));
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return MakeDirectory(path) && WriteWholeFile(path, bytes);
+}
+
+bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
+    LetWritesFailPastTheSizeLimit();
+    const QFileInfo old(path);
+    const bool hadCopy = old.isFile();
+    // A file made read-only stays as it is, as QSaveFile would leave it.
+    if (hadCopy && !old.isWritable()) errno = EACCES;
+    else if (ReplaceFile(QFile::encodeName(path), bytes)) return true;
+    const QString why = SystemReason();
+    WarnOnce(path, hadCopy ? QStringLiteral("could not write %1: %2; its last copy is kept").arg(path, why)
+                           : QStringLiteral("could not write %1: %2").arg(path, why));
+    return false;
 }
 
 std::optional<QByteArray> ReadPlayerFile(const QString& name) {
@@ -85,32 +166,33 @@ PlayerAppendFile::~PlayerAppendFile() { Close(); }
 
 bool PlayerAppendFile::Open(const QString& name, bool truncate) {
     Close();
+    LetWritesFailPastTheSizeLimit();
     path_ = PlayerFilePath(name);
     if (!MakeDirectory(path_)) return false;
     const int flags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (truncate ? O_TRUNC : 0);
     fd_ = ::open(QFile::encodeName(path_).constData(), flags, 0644);
     if (fd_ < 0) {
-        Warn(QStringLiteral("could not open %1: %2").arg(path_, SystemReason()));
+        WarnOnce(path_, QStringLiteral("could not open %1: %2").arg(path_, SystemReason()));
         return false;
     }
+    whole_ = ::lseek(fd_, 0, SEEK_END);
     return true;
 }
 
 bool PlayerAppendFile::Append(const QByteArray& record) {
     if (fd_ < 0) return false;
-    const char* p = record.constData();
-    qsizetype left = record.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd_, p, size_t(left));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            Warn(QStringLiteral("could not write to %1: %2").arg(path_, n < 0 ? SystemReason() : QStringLiteral("nothing was written")));
-            Close();
-            return false;
-        }
-        p += n;
-        left -= n;
+    if (!WriteAll(fd_, record.constData(), record.size())) {
+        const QString why = SystemReason();
+        // Shortening a file needs no room on the disk: the part of the record
+        // that got there goes, and the file ends with a whole one. (Should
+        // that fail too, the reader drops a record cut off at the end.)
+        if (whole_ >= 0 && ::ftruncate(fd_, whole_) != 0) errno = 0;
+        WarnOnce(path_, whole_ > 0 ? QStringLiteral("could not write to %1: %2; it keeps what was written before").arg(path_, why)
+                                   : QStringLiteral("could not write to %1: %2").arg(path_, why));
+        Close();
+        return false;
     }
+    if (whole_ >= 0) whole_ += record.size();
     return true;
 }
 
@@ -120,20 +202,15 @@ bool PlayerAppendFile::RenameTo(const QString& name) {
     if (fd_ < 0) return false;
     const QString target = PlayerFilePath(name);
     if (!Sync()) {
-        Warn(QStringLiteral("could not keep %1 on the disk, so it keeps its name: %2").arg(path_, SystemReason()));
+        WarnOnce(path_, QStringLiteral("could not keep %1 on the disk, so it keeps its name: %2").arg(path_, SystemReason()));
         return false;
     }
     if (::rename(QFile::encodeName(path_).constData(), QFile::encodeName(target).constData()) != 0) {
-        Warn(QStringLiteral("could not rename %1 to %2: %3").arg(path_, target, SystemReason()));
+        WarnOnce(path_, QStringLiteral("could not rename %1 to %2: %3").arg(path_, target, SystemReason()));
         return false;
     }
     path_ = target;
-    // The new name itself is kept only once the directory is on the disk too.
-    const int dir = ::open(QFile::encodeName(PlayerDataDirectory()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    SyncDirectory(QFile::encodeName(PlayerDataDirectory()));
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <sys/types.h>
 
 // The directory itself (not created by asking). $XDG_DATA_HOME is read anew
 // each time, so a test can point it elsewhere.
@@ -26,6 +27,17 @@ QString PlayerFilePath(const QString& name);
 // be. When it cannot (a full disk, a read-only home), says so in one line on
 // stderr naming the file and the reason, and returns false; the game goes on.
 bool WritePlayerFile(const QString& name, const QByteArray& bytes);
+
+// The same for a file anywhere (the day's plan beside the program); its
+// directory must be there already.
+//
+// A write that fails (a full disk, an error of the disk, a file larger than
+// the system allows) leaves the last whole copy of the file as it was, and
+// is said once per file: the game writes some files again at every choice
+// and every new picture, and a full disk stays full for a while. The system
+// would end a program that writes past a limit on the size of files (ulimit
+// -f); the game's writes fail instead, like any other.
+bool WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 // The whole contents; nothing when the file does not exist. A file that
 // exists but cannot be read is set aside (see below) and reads as nothing.
@@ -56,7 +68,9 @@ public:
     bool Open(const QString& name, bool truncate);
     bool IsOpen() const { return fd_ >= 0; }
     // Writes the record whole (retrying short writes). On the first failure
-    // says so on stderr and closes the file; later appends do nothing.
+    // (a full disk, ...) says so on stderr, cuts off what part of the record
+    // got written, so the file ends with its last whole record, and closes
+    // the file; later appends do nothing.
     bool Append(const QByteArray& record);
     // Also asks the disk to keep what was written (fdatasync).
     bool Sync();
@@ -70,5 +84,6 @@ public:
 
 private:
     int fd_ = -1;
+    off_t whole_ = 0;  // the length of the records written whole
     QString path_;
 };

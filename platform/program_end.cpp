@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QSet>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -49,4 +50,11 @@ void FatalError(const QString& message) {
 void Warn(const QString& message) {
     std::fprintf(stderr, "tsugemi: %s\n", message.toLocal8Bit().constData());
     std::fflush(stderr);
+}
+
+void WarnOnce(const QString& subject, const QString& message) {
+    static QSet<QString> said;
+    if (said.contains(subject)) return;
+    said.insert(subject);
+    Warn(message);
 }

@@ -21,3 +21,6 @@ void CancelAtProgramEnd(int id);
 
 // A warning that lets the game go on: one line on stderr.
 void Warn(const QString& message);
+// The same, said once for each subject (a file) in a run: what keeps going
+// wrong in the same way is news only the first time.
+void WarnOnce(const QString& subject, const QString& message);

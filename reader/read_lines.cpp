@@ -36,29 +36,34 @@ quint64 ReadLines::HashOf(const QString& who, const QString& text) {
     return FirstEightBytes(h.result());
 }
 
+std::optional<std::unordered_set<quint64>> ReadLines::Parse(const QByteArray& b, QString* why) {
+    auto damaged = [why](const QString& reason) {
+        if (why) *why = reason;
+        return std::nullopt;
+    };
+    const qsizetype head = kMagic.size() + 4;
+    if (b.size() < head + 8 || !b.startsWith(kMagic)) return damaged(QStringLiteral("it is not a store of lines read"));
+    const quint32 count = qFromLittleEndian<quint32>(b.constData() + kMagic.size());
+    if (b.size() != head + qsizetype(count) * 8 + 8) return damaged(QStringLiteral("its length does not match its count"));
+    if (Checksum(b.left(b.size() - 8)) != qFromLittleEndian<quint64>(b.constData() + b.size() - 8))
+        return damaged(QStringLiteral("its checksum does not match"));
+    std::unordered_set<quint64> hashes;
+    for (quint32 i = 0; i < count; ++i) hashes.insert(qFromLittleEndian<quint64>(b.constData() + head + 8 * qsizetype(i)));
+    return hashes;
+}
+
 void ReadLines::Load() {
     hashes_.clear();
     dirty_ = false;
     const std::optional<QByteArray> file = ReadPlayerFile(kFileName);
     if (!file) return;
-    const QByteArray& b = *file;
-    const qsizetype head = kMagic.size() + 4;
     QString why;
-    if (b.size() < head + 8 || !b.startsWith(kMagic)) {
-        why = QStringLiteral("it is not a store of lines read");
-    } else {
-        const quint32 count = qFromLittleEndian<quint32>(b.constData() + kMagic.size());
-        if (b.size() != head + qsizetype(count) * 8 + 8)
-            why = QStringLiteral("its length does not match its count");
-        else if (Checksum(b.left(b.size() - 8)) != qFromLittleEndian<quint64>(b.constData() + b.size() - 8))
-            why = QStringLiteral("its checksum does not match");
-        else
-            for (quint32 i = 0; i < count; ++i) hashes_.insert(qFromLittleEndian<quint64>(b.constData() + head + 8 * i));
+    if (auto hashes = Parse(*file, &why)) {
+        hashes_ = std::move(*hashes);
+        return;
     }
-    if (!why.isEmpty()) {
-        SetAsidePlayerFile(kFileName, why);
-        dirty_ = true;  // the next save writes a sound store in its place
-    }
+    SetAsidePlayerFile(kFileName, why);
+    dirty_ = true;  // the next save writes a sound store in its place
 }
 
 bool ReadLines::MarkRead(const QString& who, const QString& text) {

@@ -5,8 +5,10 @@
 // data directory as "read_lines.dat" and is replaced whole, atomically, when
 // it is saved; a damaged store is set aside with one line on stderr and the
 // game starts a new one.
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 #include <unordered_set>
 
 class ReadLines {
@@ -19,6 +21,9 @@ public:
 
     // Reads the player's store (an empty store when there is none).
     void Load();
+    // The hashes a store's bytes hold; nothing, with the reason in why, when
+    // they are not a whole store.
+    static std::optional<std::unordered_set<quint64>> Parse(const QByteArray& bytes, QString* why);
     // Whether the line was read before; it counts as read from now on.
     bool MarkRead(const QString& who, const QString& text);
     bool Contains(const QString& who, const QString& text) const;

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringEncoder>
 #include <unistd.h>
 
@@ -80,16 +79,10 @@ void WritePlanFile() {
                  .arg(path));
         return;
     }
-    if (!beside) {  // the player's own directory: written atomically, any failure said there
+    // Either place is written atomically; a failure (a full disk) is said
+    // once and leaves the last plan as it was.
+    if (beside)
+        WriteWholeFile(path, bytes);
+    else
         WritePlayerFile(name, bytes);
-        return;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        Warn(QStringLiteral("could not write the day's plan to %1: %2").arg(path, file.errorString()));
-        return;
-    }
-    file.write(bytes);
-    if (!file.commit())
-        Warn(QStringLiteral("could not write the day's plan to %1: %2").arg(path, file.errorString()));
 }

@@ -10,15 +10,15 @@
 #include "platform/program_end.h"
 
 namespace {
-bool IsMarker(const QByteArray& b, int i) { return i + 1 < b.size() && uchar(b[i]) == 0xFF; }
-uchar MarkerCode(const QByteArray& b, int i) { return uchar(b[i + 1]); }
+bool IsMarker(const QByteArray& b, qsizetype i) { return i + 1 < b.size() && uchar(b[i]) == 0xFF; }
+uchar MarkerCode(const QByteArray& b, qsizetype i) { return uchar(b[i + 1]); }
 
 // Walks a JPEG from segment to segment, over the coded data after each scan,
 // to its end-of-image marker. Whatever follows that marker (padding, a
 // camera's trailer) is not the picture's business; a file that stops before
 // it is cut off.
 bool JpegReachesItsEnd(const QByteArray& b) {
-    int i = 2;  // after the start-of-image marker
+    qsizetype i = 2;  // after the start-of-image marker (a count of bytes: a file may pass 2 GB)
     while (IsMarker(b, i)) {
         const uchar code = MarkerCode(b, i);
         if (code == 0xD9) return true;  // end of image
@@ -57,6 +57,25 @@ bool LooksComplete(const QByteArray& bytes, const QByteArray& format) {
 }
 }  // namespace
 
+QImage DecodePicture(const QByteArray& bytes, QString* why) {
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);  // the bytes already read, decoded by what they are
+    reader.setDecideFormatFromContent(true);
+    const QByteArray format = reader.format();
+    QImage image = reader.read();
+    if (image.isNull()) {
+        if (why) *why = reader.errorString();
+        return {};
+    }
+    if (!LooksComplete(bytes, format)) {
+        if (why) *why = QStringLiteral("the file is cut off");
+        return {};
+    }
+    return image;
+}
+
 QImage ReadPictureFile(const QString& path, QString* why) {
     QFile file(path);
     if (!file.exists()) {
@@ -67,18 +86,9 @@ QImage ReadPictureFile(const QString& path, QString* why) {
         *why = QStringLiteral("could not be read: %1").arg(file.errorString());
         return {};
     }
-    QByteArray bytes = file.readAll();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);  // the bytes already read, decoded by what they are
-    reader.setDecideFormatFromContent(true);
-    const QByteArray format = reader.format();
-    QImage image = reader.read();
-    if (image.isNull() || !LooksComplete(bytes, format)) {
-        *why = QStringLiteral("is not a readable picture (%1)")
-                   .arg(image.isNull() ? reader.errorString() : QStringLiteral("the file is cut off"));
-        return {};
-    }
+    QString reason;
+    QImage image = DecodePicture(file.readAll(), &reason);
+    if (image.isNull()) *why = QStringLiteral("is not a readable picture (%1)").arg(reason);
     return image;
 }
 

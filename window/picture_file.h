@@ -1,6 +1,7 @@
 #pragma once
 // Pictures read by bare name: "<name>.dat" in the current directory, JPEG or
 // BMP whatever the extension says, found without regard to letter case.
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -16,3 +17,7 @@ QString LargePictureFile(const QString& name);
 // when it is missing or not a whole readable picture, with the reason in why
 // ("was not found", ...).
 QImage ReadPictureFile(const QString& path, QString* why);
+
+// A picture file's bytes, decoded by what they are; a null image, with the
+// reason in why, when they are no picture or one that is cut off.
+QImage DecodePicture(const QByteArray& bytes, QString* why);

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     const QString termAt = TakeOption(args, "--term-at", "");
     const QString holdFrom = TakeOption(args, "--hold-from", "");
     const int holdLine = holdFrom.startsWith("line:") ? holdFrom.mid(5).toInt() : 0;
-    if (!PrepareProcess(args)) return 2;
+    if (!PrepareProcess(args, Copies::OnePerPlayer)) return 2;
     RecordDayAtTheStation();
     // A moment has come: the window closed from outside, or the program
     // killed or stopped. True when the game is on its way out.

@@ -71,6 +71,29 @@ QString XDesktop::findWindow(const QString& titlePattern, int timeoutMs) const {
     return {};
 }
 
+QString XDesktop::findWindowOf(qint64 pid, int timeoutMs) const {
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        const QString found = run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid)}).section('\n', 0, 0);
+        if (!found.isEmpty()) return found;
+        QThread::msleep(50);
+    } while (clock.elapsed() < timeoutMs);
+    return {};
+}
+
+QStringList XDesktop::stackingOrder() const {
+    // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x1a00007, 0x1c00007", bottom to top
+    QStringList order;
+    const QString out = run("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}).section('#', 1);
+    for (const QString& id : out.split(',', Qt::SkipEmptyParts)) order.prepend(QString::number(id.trimmed().toULongLong(nullptr, 16)));
+    return order;
+}
+
+bool XDesktop::viewable(const QString& window) const {
+    return run("xwininfo", {"-id", window}).contains("Map State: IsViewable");
+}
+
 QRect XDesktop::clientRect(const QString& window) const {
     const QString info = run("xwininfo", {"-id", window});
     auto number = [&info](const QString& label) {

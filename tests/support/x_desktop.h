@@ -21,8 +21,15 @@ public:
     // The same for this process's own application, made after this call.
     void useForThisProcess() const;
 
+    // Windows are named by their X id in decimal, as xdotool prints them.
     // The first visible window whose title matches the pattern; empty on time-out.
     QString findWindow(const QString& titlePattern, int timeoutMs = 20000) const;
+    // The window a process shows (by _NET_WM_PID); empty on time-out.
+    QString findWindowOf(qint64 pid, int timeoutMs = 20000) const;
+    // The windows the window manager manages, the one in front first.
+    QStringList stackingOrder() const;
+    // Whether the window is mapped on the screen (not minimised).
+    bool viewable(const QString& window) const;
     // Where the window's client area is on the screen, and the frame around it.
     QRect clientRect(const QString& window) const;
     QMargins frame(const QString& window) const;
