@@ -10,6 +10,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // The decoders of JPEG come as plugins, found through the application.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
+    // The decoders' complaints about broken data are what the fuzzer feeds
+    // them all day; printed, they would fill its log with a megabyte a run.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     return 0;
 }
 
