@@ -3,56 +3,61 @@
 #include "story/game_state.h"
 
 namespace {
-const char* const kFortunes[5] = {"末吉", "吉", "小吉", "中吉", "大吉"};
+TSUGEMI_WORDS(AlbumWords);
+const char* const kFortunes[5] = {QT_TRANSLATE_NOOP("AlbumWords", "末吉"), QT_TRANSLATE_NOOP("AlbumWords", "吉"),
+                                  QT_TRANSLATE_NOOP("AlbumWords", "小吉"), QT_TRANSLATE_NOOP("AlbumWords", "中吉"),
+                                  QT_TRANSLATE_NOOP("AlbumWords", "大吉")};
 
 AlbumGroup Group(const char* title, std::initializer_list<std::pair<const char*, const char*>> pictures) {
-    AlbumGroup g{QString::fromUtf8(title), {}};
+    AlbumGroup g{Words::Translated("AlbumWords", title), {}};
     for (const auto& [name, caption] : pictures)
-        g.pictures.push_back({QString::fromLatin1(name), QString::fromUtf8(caption)});
+        g.pictures.push_back({QString::fromLatin1(name), Words::Translated("AlbumWords", caption)});
     return g;
 }
 
 // Each place as the pair first see it, later in the day, and with all four.
 AlbumGroup Places() {
-    AlbumGroup g{QStringLiteral("十の場所"), {}};
-    const std::pair<const char*, const char*> versions[3] = {{"01", "ふたりで"}, {"00", "しばらくして"}, {"02", "みんなで"}};
+    AlbumGroup g{AlbumWords::tr("十の場所"), {}};
+    const std::pair<const char*, const char*> versions[3] = {{"01", QT_TRANSLATE_NOOP("AlbumWords", "%1　ふたりで")},
+                                                             {"00", QT_TRANSLATE_NOOP("AlbumWords", "%1　しばらくして")},
+                                                             {"02", QT_TRANSLATE_NOOP("AlbumWords", "%1　みんなで")}};
     for (int p = 0; p < kPlaceCount; ++p)
         for (const auto& [suffix, words] : versions)
             g.pictures.push_back({QStringLiteral("KG%1%2").arg(p).arg(QLatin1String(suffix)),
-                                  QString::fromUtf8(kPlaceCaptions[p]) + QStringLiteral("　") + QString::fromUtf8(words)});
+                                  Words::Translated("AlbumWords", words).arg(PlaceCaption(p))});
     return g;
 }
 
 // The five slips, from "末吉" to "大吉".
 AlbumGroup Fortunes() {
-    AlbumGroup g{QStringLiteral("おみくじ"), {}};
-    for (int r = 1; r <= 5; ++r) g.pictures.push_back({QStringLiteral("KB10%1").arg(r), FortuneName(r)});
+    AlbumGroup g{AlbumWords::tr("おみくじ"), {}};
+    for (int r = 1; r <= 5; ++r) g.pictures.push_back({QStringLiteral("KB10%1").arg(r), FortuneWords(r)});
     return g;
 }
 
 std::vector<AlbumGroup> MakeGroups() {
     return {
-        Group("前の晩", {{"KA001", "前の晩、ひとりの部屋"}, {"KA002", "テレビにツゲミのCM"}}),
-        Group("駅", {{"KA003", "朝のホーム"}, {"KA013", "朝のホーム（宏子から）"}, {"kA004", "ツゲミ駅に着いて"}}),
+        Group(QT_TRANSLATE_NOOP("AlbumWords", "前の晩"), {{"KA001", QT_TRANSLATE_NOOP("AlbumWords", "前の晩、ひとりの部屋")}, {"KA002", QT_TRANSLATE_NOOP("AlbumWords", "テレビにツゲミのCM")}}),
+        Group(QT_TRANSLATE_NOOP("AlbumWords", "駅"), {{"KA003", QT_TRANSLATE_NOOP("AlbumWords", "朝のホーム")}, {"KA013", QT_TRANSLATE_NOOP("AlbumWords", "朝のホーム（宏子から）")}, {"kA004", QT_TRANSLATE_NOOP("AlbumWords", "ツゲミ駅に着いて")}}),
         Places(),
-        Group("バス", {{"KI000", "バスでふたり"}, {"KI001", "バスでみんなと"}}),
-        Group("再会", {{"KM000", "美穂たち、見つけた！"}, {"KM001", "見られちゃった…"}, {"KM002", "そこ、もう行ったのに…"}}),
-        Group("公園の神社", {{"KY002", "公園のベンチ"},
-                             {"KY000", "公園の小さな神社"},
-                             {"KY001", "神様、あらわる"},
-                             {"KY003", "いたずらな風"},
-                             {"KY004", "思い切って…"},
-                             {"KY006", "ストローがない？"},
-                             {"KY005", "ジュースをどうぞ"},
-                             {"KY007", "本日定休日"},
-                             {"KY008", "プシュッ！"}}),
-        Group("結末", {{"KB001", "夕方のツゲミ駅"},
-                       {"KB004", "美穂のウインク"},
-                       {"KB002", "帰りの新幹線で"},
-                       {"KB003", "夕日に向かって"},
-                       {"KB005", "また、いっしょに"}}),
+        Group(QT_TRANSLATE_NOOP("AlbumWords", "バス"), {{"KI000", QT_TRANSLATE_NOOP("AlbumWords", "バスでふたり")}, {"KI001", QT_TRANSLATE_NOOP("AlbumWords", "バスでみんなと")}}),
+        Group(QT_TRANSLATE_NOOP("AlbumWords", "再会"), {{"KM000", QT_TRANSLATE_NOOP("AlbumWords", "美穂たち、見つけた！")}, {"KM001", QT_TRANSLATE_NOOP("AlbumWords", "見られちゃった…")}, {"KM002", QT_TRANSLATE_NOOP("AlbumWords", "そこ、もう行ったのに…")}}),
+        Group(QT_TRANSLATE_NOOP("AlbumWords", "公園の神社"), {{"KY002", QT_TRANSLATE_NOOP("AlbumWords", "公園のベンチ")},
+                             {"KY000", QT_TRANSLATE_NOOP("AlbumWords", "公園の小さな神社")},
+                             {"KY001", QT_TRANSLATE_NOOP("AlbumWords", "神様、あらわる")},
+                             {"KY003", QT_TRANSLATE_NOOP("AlbumWords", "いたずらな風")},
+                             {"KY004", QT_TRANSLATE_NOOP("AlbumWords", "思い切って…")},
+                             {"KY006", QT_TRANSLATE_NOOP("AlbumWords", "ストローがない？")},
+                             {"KY005", QT_TRANSLATE_NOOP("AlbumWords", "ジュースをどうぞ")},
+                             {"KY007", QT_TRANSLATE_NOOP("AlbumWords", "本日定休日")},
+                             {"KY008", QT_TRANSLATE_NOOP("AlbumWords", "プシュッ！")}}),
+        Group(QT_TRANSLATE_NOOP("AlbumWords", "結末"), {{"KB001", QT_TRANSLATE_NOOP("AlbumWords", "夕方のツゲミ駅")},
+                       {"KB004", QT_TRANSLATE_NOOP("AlbumWords", "美穂のウインク")},
+                       {"KB002", QT_TRANSLATE_NOOP("AlbumWords", "帰りの新幹線で")},
+                       {"KB003", QT_TRANSLATE_NOOP("AlbumWords", "夕日に向かって")},
+                       {"KB005", QT_TRANSLATE_NOOP("AlbumWords", "また、いっしょに")}}),
         Fortunes(),
-        Group("スタッフ", {{"KE000", "アクリル画のツゲミ"}, {"KE001", "ロケ班の地図"}, {"KE002", "ありがとう"}}),
+        Group(QT_TRANSLATE_NOOP("AlbumWords", "スタッフ"), {{"KE000", QT_TRANSLATE_NOOP("AlbumWords", "アクリル画のツゲミ")}, {"KE001", QT_TRANSLATE_NOOP("AlbumWords", "ロケ班の地図")}, {"KE002", QT_TRANSLATE_NOOP("AlbumWords", "ありがとう")}}),
     };
 }
 }  // namespace
@@ -70,6 +75,8 @@ QString AlbumPictureName(const QString& shown) {
 }
 
 QString FortuneName(int rank) { return rank >= 1 && rank <= 5 ? QString::fromUtf8(kFortunes[rank - 1]) : QString(); }
+
+Words FortuneWords(int rank) { return rank >= 1 && rank <= 5 ? Words::Translated("AlbumWords", kFortunes[rank - 1]) : Words(); }
 
 int RankOfFortune(const QString& name) {
     for (int r = 1; r <= 5; ++r)

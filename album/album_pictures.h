@@ -4,13 +4,15 @@
 #include <QString>
 #include <vector>
 
+#include "platform/words.h"
+
 struct AlbumPicture {
     QString name;     // the picture name the story shows it by ("kA004" keeps its spelling)
-    QString caption;  // a few words under the picture at full size
+    Words caption;    // a few words under the picture at full size
 };
 
 struct AlbumGroup {
-    QString title;
+    Words title;
     std::vector<AlbumPicture> pictures;
 };
 
@@ -25,6 +27,9 @@ constexpr int kAlbumPictureCount = 62;
 QString AlbumPictureName(const QString& shown);
 
 // The fortunes by rank, 1 "末吉" to 5 "大吉"; their pictures are "KB101" to "KB105".
+// The album's file keeps them by these names, in every language.
 QString FortuneName(int rank);
+// The same as the player reads them.
+Words FortuneWords(int rank);
 // The rank of a fortune's name; 0 when it is none of the five.
 int RankOfFortune(const QString& name);

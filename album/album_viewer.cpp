@@ -3,11 +3,13 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "platform/words.h"
 #include "screen/scene_words.h"
 #include "window/announce.h"
 #include "window/twips.h"
 
 namespace {
+TSUGEMI_WORDS(Album);
 constexpr int kMountPx = 10;  // the white border round the picture
 }
 
@@ -42,7 +44,7 @@ void AlbumViewer::Open(const QString& name, const QImage& picture, const QString
     show();
     raise();
     setFocus();
-    Announce(this, caption + QStringLiteral("。") + SceneDescription(name));
+    Announce(this, caption + Album::tr("。").Shown() + SceneDescription(name));
 }
 
 int AlbumViewer::Scaled(int px) const { return DesignPxToPx(px, ControlScale(this)); }

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "album/album_viewer.h"
+#include "platform/words.h"
 #include "reader/pad_rule.h"
 #include "screen/roles.h"
 #include "screen/scene.h"
@@ -13,6 +14,15 @@
 #include "window/twips.h"
 
 namespace {
+TSUGEMI_WORDS(Album);
+// The album's narrow columns name the places and fortunes in short.
+[[maybe_unused]] const char* const kColumnWords[] = {
+    QT_TRANSLATE_NOOP("AlbumColumns", "嵐山"),   QT_TRANSLATE_NOOP("AlbumColumns", "八坂神社"), QT_TRANSLATE_NOOP("AlbumColumns", "鴨川"),
+    QT_TRANSLATE_NOOP("AlbumColumns", "清水寺"), QT_TRANSLATE_NOOP("AlbumColumns", "金閣寺"),   QT_TRANSLATE_NOOP("AlbumColumns", "銀閣寺"),
+    QT_TRANSLATE_NOOP("AlbumColumns", "二条城"), QT_TRANSLATE_NOOP("AlbumColumns", "下鴨神社"), QT_TRANSLATE_NOOP("AlbumColumns", "哲学の道"),
+    QT_TRANSLATE_NOOP("AlbumColumns", "東寺"),   QT_TRANSLATE_NOOP("AlbumColumns", "末吉"),     QT_TRANSLATE_NOOP("AlbumColumns", "吉"),
+    QT_TRANSLATE_NOOP("AlbumColumns", "小吉"),   QT_TRANSLATE_NOOP("AlbumColumns", "中吉"),     QT_TRANSLATE_NOOP("AlbumColumns", "大吉"),
+};
 Form6* theForm = nullptr;
 
 // The page, in twips: prints of 56 pixels on a pitch of 62, a wider gap
@@ -76,7 +86,7 @@ QPixmap BlankCard(double scale, qreal ratio) {
     p.drawRect(QRectF(dots, dots, side - 2 * dots, side - 2 * dots));
     p.setPen(QColor(0xD0, 0xB4, 0xC2));
     p.setFont(DesignFont(18, true, scale));
-    p.drawText(QRect(0, 0, side, side), Qt::AlignCenter, QStringLiteral("？"));
+    p.drawText(QRect(0, 0, side, side), Qt::AlignCenter, Album::tr("？").Shown());
     p.end();
     out.setDevicePixelRatio(ratio);
     return out;
@@ -116,12 +126,12 @@ void Light(VbLabel* tag, bool on, const QColor& colour, const QString& words, bo
     tag->SetBorder(on);
     tag->SetBackColor(on ? colour : QColor(0xF8, 0xE4, 0xF0));
     tag->SetForeColor(on ? QColor(Qt::black) : QColor(0xC0, 0xA4, 0xB6));
-    tag->SetCaption(on || !secret ? words : QStringLiteral("？？？"));
+    tag->SetCaption(on || !secret ? words : Album::tr("？？？").Shown());
 }
 }  // namespace
 
 Form6::Form6() {
-    setWindowTitle(QStringLiteral("トワリコ -アルバム-"));
+    setWindowTitle(Album::tr("トワリコ -アルバム-").Shown());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     SetBackColor(kPage);
@@ -146,14 +156,14 @@ Form6::Form6() {
         int left = kMargin;
         int height = kTitleHeight + kBelowTitle + kPrint;
         for (int g : row) {
-            Label1.push_back(MakeTitle(this, groups[g].title, left, top));
+            Label1.push_back(MakeTitle(this, groups[g].title.Shown(), left, top));
             const int printsTop = top + kTitleHeight + kBelowTitle;
             if (g == kPlaces) {
                 // Ten columns, one a place; down each, the place with the pair, later, with all four.
                 const int columnPitch = (kPageWidth - kPrint) / 9;
                 for (int p = 0; p < kPlaceCount; ++p) {
                     const int l = kMargin + p * columnPitch;
-                    VbLabel* name = MakeLabel(this, QString::fromUtf8(kPlaceCaptions[p]), 8, l - 90, printsTop,
+                    VbLabel* name = MakeLabel(this, Words::Translated("AlbumColumns", kPlaceCaptions[p]).Shown(), 8, l - 90, printsTop,
                                               kPrint + 180, 240);
                     name->SetAlignment(Qt::AlignHCenter);
                     Label1.push_back(name);
@@ -168,7 +178,7 @@ Form6::Form6() {
                 // Under each fortune its name and the two roles that may have drawn it.
                 const int below = printsTop + kPrint + 30;
                 for (int r = 0; r < 5; ++r) {
-                    VbLabel* name = MakeLabel(this, FortuneName(r + 1), 8, left + r * kPitch - 30, below, kPrint + 60, 240);
+                    VbLabel* name = MakeLabel(this, Words::Translated("AlbumColumns", FortuneName(r + 1).toUtf8().constData()).Shown(), 8, left + r * kPitch - 30, below, kPrint + 60, 240);
                     name->SetAlignment(Qt::AlignHCenter);
                     Label1.push_back(name);
                     for (int role = 0; role < 2; ++role)
@@ -184,8 +194,8 @@ Form6::Form6() {
             const int t = top + kTitleHeight + kBelowTitle;
             Label2 = MakeLabel(this, QString(), 10.5, l, top + 15, 3000, 300);
             Label3 = MakeLabel(this, QString(), 10.5, l + 3000, top + 15, 2400, 300);
-            Label1.push_back(MakeLabel(this, QStringLiteral("再会"), 9, l, t + 60, 1200, 270));
-            Label1.push_back(MakeLabel(this, QStringLiteral("公園の神社"), 9, l, t + 480, 1200, 270));
+            Label1.push_back(MakeLabel(this, Album::tr("再会").Shown(), 9, l, t + 60, 1200, 270));
+            Label1.push_back(MakeLabel(this, Album::tr("公園の神社").Shown(), 9, l, t + 480, 1200, 270));
             for (int k = 0; k < 3; ++k) Label5[k] = MakeTag(this, l + 1200 + k * 1290, t + 60, 1200);
             for (int k = 3; k < 5; ++k) Label5[k] = MakeTag(this, l + 1200 + (k - 3) * 1290, t + 480, 1200);
         }
@@ -214,28 +224,28 @@ void Form6::ShowAlbum(const AlbumRecord& album) {
         const QString& name = pictures_[i]->name;
         Image1[i]->SetPicture(seen_[i] ? Print(LoadPictureFile(name), LargePictureFile(name), Scale(), ratio) : blank);
         Image1[i]->SetPictureName(seen_[i] ? pictures_[i]->name : QString());
-        Image1[i]->setToolTip(seen_[i] ? pictures_[i]->caption : QStringLiteral("まだ見ていない絵"));
+        Image1[i]->setToolTip(seen_[i] ? pictures_[i]->caption.Shown() : Album::tr("まだ見ていない絵").Shown());
         Image1[i]->setCursor(seen_[i] ? Qt::PointingHandCursor : Qt::ArrowCursor);
         Image1[i]->setAccessibleName(Image1[i]->toolTip());
         Image1[i]->setAccessibleDescription(seen_[i] ? SceneDescription(pictures_[i]->name) : QString());
     }
-    Label2->SetCaption(QStringLiteral("旅を終えた日　%1日").arg(album.daysFinished));
-    Label3->SetCaption(QStringLiteral("見た絵　%1 / %2").arg(seenCount).arg(kAlbumPictureCount));
+    Label2->SetCaption(Album::tr("旅を終えた日　%1日").Shown().arg(album.daysFinished));
+    Label3->SetCaption(Album::tr("見た絵　%1 / %2").Shown().arg(seenCount).arg(kAlbumPictureCount));
     for (int r = 0; r < 5; ++r)
         for (int role = 0; role < 2; ++role)
             Light(Label4[r][role], album.fortunes[r][role], RoleColour(role), RoleWords(role), false);
     const QColor kind(0xFF, 0xE0, 0xC0);
-    Light(Label5[0], album.reunions[kLuckyReunion], kind, QStringLiteral("ラッキー"), true);
-    Light(Label5[1], album.reunions[kUnluckyReunion], kind, QStringLiteral("アンラッキー"), true);
-    Light(Label5[2], album.reunions[kOrdinaryReunion], kind, QStringLiteral("ふつう"), true);
-    Light(Label5[3], album.godAppeared, kind, QStringLiteral("神様"), true);
-    Light(Label5[4], album.shrineClosed, kind, QStringLiteral("定休日"), true);
+    Light(Label5[0], album.reunions[kLuckyReunion], kind, Album::tr("ラッキー").Shown(), true);
+    Light(Label5[1], album.reunions[kUnluckyReunion], kind, Album::tr("アンラッキー").Shown(), true);
+    Light(Label5[2], album.reunions[kOrdinaryReunion], kind, Album::tr("ふつう").Shown(), true);
+    Light(Label5[3], album.godAppeared, kind, Words::Translated("Names", "神様").Shown(), true);
+    Light(Label5[4], album.shrineClosed, kind, Album::tr("定休日").Shown(), true);
 }
 
 void Form6::Image1_Click(int index) {
     if (!seen_[index]) return;
     const AlbumPicture& p = *pictures_[index];
-    Picture1->Open(p.name, LoadPictureFile(p.name), LargePictureFile(p.name), p.caption);
+    Picture1->Open(p.name, LoadPictureFile(p.name), LargePictureFile(p.name), p.caption.Shown());
 }
 
 Form6& form6() {

@@ -3,8 +3,10 @@
 #include <QMenu>
 #include <limits>
 
+#include "platform/language.h"
 #include "platform/program_end.h"
 #include "platform/settings_store.h"
+#include "platform/words.h"
 #include "reader/pad_rule.h"
 #include "screen/roles.h"
 #include "sound/vk_midi.h"
@@ -12,9 +14,13 @@
 #include "window/twips.h"
 
 namespace {
-const QString kDefaultName = QStringLiteral("明博");
-// The names a pad picks from, without a keyboard.
-const char* const kNamesToPick[] = {"明博", "翔太", "健一", "大輔", "拓也", "直人", "悠斗", "和樹", "隆之", "誠"};
+TSUGEMI_WORDS(SetupDialog);
+// The names a pad picks from, without a keyboard, after the default name.
+const char* const kNamesToPick[] = {QT_TRANSLATE_NOOP("Names", "翔太"), QT_TRANSLATE_NOOP("Names", "健一"),
+                                    QT_TRANSLATE_NOOP("Names", "大輔"), QT_TRANSLATE_NOOP("Names", "拓也"),
+                                    QT_TRANSLATE_NOOP("Names", "直人"), QT_TRANSLATE_NOOP("Names", "悠斗"),
+                                    QT_TRANSLATE_NOOP("Names", "和樹"), QT_TRANSLATE_NOOP("Names", "隆之"),
+                                    QT_TRANSLATE_NOOP("Names", "誠")};
 
 VbLabel* MakeLabel(QWidget* parent, const QString& text, int l, int t, int w, int h, const QColor& back) {
     auto* label = new VbLabel(parent);
@@ -38,18 +44,18 @@ QString OptionStyle(const QColor& back, double scale) {
 }  // namespace
 
 Form2::Form2() {
-    setWindowTitle(QStringLiteral("トワリコ(ゲーム設定)"));
+    setWindowTitle(SetupDialog::tr("トワリコ(ゲーム設定)").Shown());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     SetClientSizeTw(4680, 3240);
     SetBackColor(QColor(255, 224, 192));
     const QColor systemFace = palette().color(QPalette::Button);
 
-    Label1 = MakeLabel(this, QStringLiteral("ゲームの設定をしましょう。"), 120, 120, 4455, 255, QColor(224, 224, 224));
+    Label1 = MakeLabel(this, SetupDialog::tr("ゲームの設定をしましょう。").Shown(), 120, 120, 4455, 255, QColor(224, 224, 224));
     SetDesignFont(Label1, 12, true);
     Label1->SetAlignment(Qt::AlignHCenter);
     new VbLine(this, 0, 480, 4680, 480);
-    Label2 = MakeLabel(this, QStringLiteral("あなたは…"), 120, 645, 1215, 300, systemFace);
+    Label2 = MakeLabel(this, SetupDialog::tr("あなたは…").Shown(), 120, 645, 1215, 300, systemFace);
 
     for (int i = 0; i < 2; ++i) {
         Option1[i] = new QRadioButton(RoleWords(i), this);
@@ -70,7 +76,7 @@ Form2::Form2() {
     Label3 = MakeLabel(this, QString(), 120, 1800, 4455, 255, systemFace);
     Label3->SetAlignment(Qt::AlignHCenter);
 
-    Text1 = new QLineEdit(kDefaultName, this);
+    Text1 = new QLineEdit(DefaultBoyName().Shown(), this);
     SetDesignFont(Text1, 12, false);
     Text1->setMaxLength(std::numeric_limits<int>::max());  // any name, of any length
     QPalette tp = Text1->palette();
@@ -78,7 +84,10 @@ Form2::Form2() {
     Text1->setPalette(tp);
     SetGeometryTw(Text1, 1320, 2160, 1215, 375);
     SetPadPress(Text1, [this] { OfferNames(); });
+    // English drops the honorific everywhere: the label shows only in Japanese
+    // (so it is not among the words to translate).
     Label4 = MakeLabel(this, QStringLiteral("くん"), 2880, 2280, 615, 255, QColor(192, 255, 255));
+    Label4->setVisible(!InEnglish());
     new VbLine(this, 0, 2640, 4680, 2640);
 
     Command1 = new VbButton(this, QStringLiteral("OK!"));
@@ -106,20 +115,22 @@ void Form2::Form_Load() {
         Option1_Click(1);
         Option1[1]->setChecked(true);
     }
+    // A stored default name (明博, or Akihiro from a day in English) is no name
+    // of the player's own: the box offers the default of the language in use.
     const QString name = GetSetting(QStringLiteral("Namae"));
-    if (!name.isEmpty()) Text1->setText(name);
+    if (!name.isEmpty()) Text1->setText(IsDefaultBoyName(name) ? DefaultBoyName().Shown() : name);
     Text1->setCursorPosition(0);
 }
 
 void Form2::Option1_Click(int index) {
     if (index == 0) {
-        Label5->SetCaption(QStringLiteral("あなたはゲーム中で片思いの「宏子ちゃん」とデートをします。"));
-        Label3->SetCaption(QStringLiteral("あなたのお名前を教えてください。"));
+        Label5->SetCaption(SetupDialog::tr("あなたはゲーム中で片思いの「宏子ちゃん」とデートをします。").Shown());
+        Label3->SetCaption(SetupDialog::tr("あなたのお名前を教えてください。").Shown());
         gs().playerGender = 1;
         Text1->setAccessibleName(Label3->Caption());  // the name box is asked for by the prompt above it
     } else {
-        Label5->SetCaption(QStringLiteral("あなたはゲーム中で「宏子ちゃん」になり、片思いの彼とデートをします。"));
-        Label3->SetCaption(QStringLiteral("男の子の名前を決めてください。"));
+        Label5->SetCaption(SetupDialog::tr("あなたはゲーム中で「宏子ちゃん」になり、片思いの彼とデートをします。").Shown());
+        Label3->SetCaption(SetupDialog::tr("男の子の名前を決めてください。").Shown());
         gs().playerGender = 2;
         Text1->setAccessibleName(Label3->Caption());
     }
@@ -130,7 +141,8 @@ void Form2::OfferNames() {
     list->setAttribute(Qt::WA_DeleteOnClose);
     list->setFont(Text1->font());
     QStringList names{Text1->text()};
-    for (const char* n : kNamesToPick) names << QString::fromUtf8(n);
+    names << DefaultBoyName().Shown();
+    for (const char* n : kNamesToPick) names << Words::Translated("Names", n).Shown();
     names.removeAll(QString());
     names.removeDuplicates();
     for (const QString& name : names)
@@ -143,7 +155,7 @@ void Form2::OfferNames() {
 }
 
 void Form2::Command1_Click() {
-    if (Text1->text().isEmpty()) Text1->setText(kDefaultName);
+    if (Text1->text().isEmpty()) Text1->setText(DefaultBoyName().Shown());
     // A choice that cannot be remembered is still this game's choice.
     SaveSetting(QStringLiteral("Seibetsu"), QString::number(gs().playerGender, 16).toUpper());
     SaveSetting(QStringLiteral("Namae"), Text1->text());

@@ -2,15 +2,20 @@
 
 #include "album/album_record.h"
 #include "album/form6_album.h"
+#include "platform/language.h"
 #include "platform/program_end.h"
+#include "platform/words.h"
 #include "reader/help_window.h"
 #include "sound/vk_midi.h"
 #include "window/design_pictures.h"
 
-const char* const kRightsNotice = "©2025-2026 楓坂工房";
+namespace {
+TSUGEMI_WORDS(TitleWindow);
+}  // namespace
+
+const char* const kRightsNotice = QT_TRANSLATE_NOOP("TitleWindow", "©2025-2026 楓坂工房");
 
 Form3::Form3() {
-    setWindowTitle(QStringLiteral("トワリコ") + QStringLiteral(" ～ ") + QString::fromUtf8(kRightsNotice));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     SetClientSizeTw(5985, 6000);
@@ -19,8 +24,6 @@ Form3::Form3() {
     SetGeometryTw(Image1, 0, 0, 6000, 6000);
     Image1->SetPicture(DesignPicture(QStringLiteral("title.jpg")), LargeDesignFile(QStringLiteral("title.jpg")));
     Image1->SetPictureName(QStringLiteral("title"));
-    Image1->setAccessibleName(QStringLiteral("トワリコ ～ ツゲミの一日"));
-    Image1->setAccessibleDescription(QStringLiteral("ツゲミの街の地図を背に、タイトルの文字と三人。"));
 
     Command1 = new VbButton(this, QStringLiteral("Start"));
     SetDesignFont(Command1, 9, false);
@@ -28,8 +31,6 @@ Form3::Form3() {
     Command2 = new VbButton(this, QStringLiteral("?"));
     SetDesignFont(Command2, 9, true);
     SetGeometryTw(Command2, 5640, 0, 375, 375);
-    Command2->setToolTip(QStringLiteral("このゲームのHELP(説明書)を表示します"));
-    Command2->setAccessibleName(QStringLiteral("ヘルプ"));  // "?" says nothing read aloud
     setTabOrder(Command1, Command2);
     Command1->setFocus();
 
@@ -39,13 +40,43 @@ Form3::Form3() {
     // The album waits for the first day played to its end; until then the
     // window is as it always was.
     if (ReadAlbum().daysFinished > 0) {
-        Command3 = new VbButton(this, QStringLiteral("アルバム"));
+        Command3 = new VbButton(this, QString());
         SetDesignFont(Command3, 9, false);
         SetGeometryTw(Command3, 0, 0, 1095, 375);
-        Command3->setToolTip(QStringLiteral("これまでに見た絵やできごとを見ます"));
         setTabOrder(Command2, Command3);
         connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     }
+
+    // On a desktop in another language than Japanese, the other language is
+    // one press away before the setup dialog; elsewhere the window is as it
+    // always was.
+    if (DesktopIsForeign()) {
+        Command5 = new VbButton(this, QString());
+        SetDesignFont(Command5, 9, false);
+        SetGeometryTw(Command5, 120, 5520, 1095, 375);
+        connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    }
+    LanguageChanged();
+}
+
+void Form3::LanguageChanged() {
+    setWindowTitle(TitleWindow::tr("トワリコ ～ %1").arg(Words::Translated("TitleWindow", kRightsNotice)).Shown());
+    Image1->setAccessibleName(TitleWindow::tr("トワリコ ～ ツゲミの一日").Shown());
+    Image1->setAccessibleDescription(TitleWindow::tr("ツゲミの街の地図を背に、タイトルの文字と三人。").Shown());
+    Command2->setToolTip(TitleWindow::tr("このゲームのHELP(説明書)を表示します").Shown());
+    Command2->setAccessibleName(TitleWindow::tr("ヘルプ").Shown());  // "?" says nothing read aloud
+    if (Command3) {
+        Command3->setText(TitleWindow::tr("アルバム").Shown());
+        Command3->setToolTip(TitleWindow::tr("これまでに見た絵やできごとを見ます").Shown());
+    }
+    if (Command4) Command4->setText(TitleWindow::tr("つづきから").Shown());
+    // Each language under its own name: the one a press turns to.
+    if (Command5) Command5->setText(InEnglish() ? QStringLiteral("日本語") : QStringLiteral("English"));
+}
+
+// The language button: the other language, at once, and remembered.
+void Form3::Command5_Click() {
+    ChooseLanguage(InEnglish() ? Language::Japanese : Language::English);
 }
 
 void Form3::Form_Load() { CenterForm(*this); }
@@ -66,7 +97,7 @@ void Form3::Command4_Click() {
 // Beside Start, of the same height, wide enough for its caption; Start keeps the focus.
 void Form3::OfferToContinue() {
     if (Command4) return;
-    Command4 = new VbButton(this, QStringLiteral("つづきから"));
+    Command4 = new VbButton(this, TitleWindow::tr("つづきから").Shown());
     SetDesignFont(Command4, 9, false);
     SetGeometryTw(Command4, 3735, 5520, 1215, 375);
     setTabOrder(Command1, Command4);

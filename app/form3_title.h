@@ -1,7 +1,8 @@
 #pragma once
 // The title window: the title picture, Start and the help button; once a day
 // has been played to its end, also the album button; while a day left
-// unfinished can be continued, つづきから beside Start.
+// unfinished can be continued, つづきから beside Start; on a desktop in another
+// language than Japanese, a button for the other language.
 #include "window/controls.h"
 #include "window/vb_form.h"
 
@@ -14,11 +15,13 @@ public:
     VbButton* Command2;  // ? (help)
     VbButton* Command3 = nullptr;  // アルバム: none until a day has been finished
     VbButton* Command4 = nullptr;  // つづきから: none unless a day left unfinished can be continued
+    VbButton* Command5 = nullptr;  // English / 日本語: only on a desktop in another language than Japanese
     void Form_Load();
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
     void Command4_Click();
+    void Command5_Click();
 
     // Puts つづきから beside Start; without it the title is as it always was.
     void OfferToContinue();
@@ -26,6 +29,7 @@ public:
 
 protected:
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
+    void LanguageChanged() override;
 
 private:
     bool continueChosen_ = false;

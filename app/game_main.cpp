@@ -13,6 +13,7 @@
 #include "app/stop_signals.h"
 #include "credits/end_card.h"
 #include "credits/staff_roll.h"
+#include "platform/language.h"
 #include "platform/asset_files.h"
 #include "platform/program_end.h"
 #include "platform/random.h"
@@ -145,6 +146,7 @@ void Main() {
     else
         Randomize();
     SettleAssetDirectory();
+    UseStartingLanguage();
     LoadWindowSizeSettings();
     LoadVolumeSettings();
     KeepAlbum();

@@ -1,6 +1,7 @@
 // The last card: the makers' names come out of black, stay, and go back into it
 // while the closing piece plays. The piece is never stopped here: it is cut
 // off when the program ends.
+#include "platform/words.h"
 #include "credits/end_card.h"
 
 #include "credits/credits_platform.h"
@@ -28,7 +29,7 @@ void EndCard() {
     card.Show();
     QStringList words;
     for (VbLabel* line : card.Label1) words << line->Caption();
-    Announce(&card, words.join(QStringLiteral("　")));
+    Announce(&card, words.join(Words::Translated("EndCard", QT_TRANSLATE_NOOP("EndCard", "　")).Shown()));
 
     for (int k = 0; k <= 16; ++k) FadeStep(card, k);
     for (int i = 0; i < 21; ++i) Credits().Pause(200);

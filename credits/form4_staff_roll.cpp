@@ -1,14 +1,18 @@
 #include "credits/form4_staff_roll.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 
 #include "credits/credits_platform.h"
+#include "platform/language.h"
+#include "platform/words.h"
 #include "record/transcript.h"
 #include "screen/form1.h"
 #include "screen/scene.h"
 #include "screen/scene_words.h"
 #include "window/announce.h"
 #include "window/design_pictures.h"
+#include "window/twips.h"
 
 namespace {
 Form4* theForm = nullptr;
@@ -28,14 +32,27 @@ struct Card {
 // Our own team, by the names it goes by. Family and given name are parted by a
 // full-width space.
 constexpr Card kCards[7] = {
-    {Change::Backdrop, 0, nullptr, 0, "トワリコ", "スタッフ"},
-    {Change::FilePicture, 0, "KE000", 0, "CG・アクリル画", "楓坂\u3000ツゲ丸"},
-    {Change::Backdrop, 1, nullptr, 0, "プログラム・BGM", "石畳\u3000ぴぴお"},
-    {Change::FilePicture, 0, "KE001", 0, "ツゲミロケ班", "ゆず (Yuzu)"},
-    {Change::Backdrop, 2, nullptr, 0, "ツゲミロケ班", "くま吉"},
-    {Change::FilePicture, 0, "KE002", -4, "作成協力", "ちくわ/こまめ"},
-    {Change::Backdrop, 3, nullptr, +4, "企画・総指揮", "楓坂\u3000ツゲ丸"},
+    {Change::Backdrop, 0, nullptr, 0, QT_TRANSLATE_NOOP("StaffRoll", "トワリコ"), QT_TRANSLATE_NOOP("StaffRoll", "スタッフ")},
+    {Change::FilePicture, 0, "KE000", 0, QT_TRANSLATE_NOOP("StaffRoll", "CG・アクリル画"), QT_TRANSLATE_NOOP("StaffRoll", "楓坂\u3000ツゲ丸")},
+    {Change::Backdrop, 1, nullptr, 0, QT_TRANSLATE_NOOP("StaffRoll", "プログラム・BGM"), QT_TRANSLATE_NOOP("StaffRoll", "石畳\u3000ぴぴお")},
+    {Change::FilePicture, 0, "KE001", 0, QT_TRANSLATE_NOOP("StaffRoll", "ツゲミロケ班"), QT_TRANSLATE_NOOP("StaffRoll", "ゆず (Yuzu)")},
+    {Change::Backdrop, 2, nullptr, 0, QT_TRANSLATE_NOOP("StaffRoll", "ツゲミロケ班"), QT_TRANSLATE_NOOP("StaffRoll", "くま吉")},
+    {Change::FilePicture, 0, "KE002", -4, QT_TRANSLATE_NOOP("StaffRoll", "作成協力"), QT_TRANSLATE_NOOP("StaffRoll", "ちくわ/こまめ")},
+    {Change::Backdrop, 3, nullptr, +4, QT_TRANSLATE_NOOP("StaffRoll", "企画・総指揮"), QT_TRANSLATE_NOOP("StaffRoll", "楓坂\u3000ツゲ丸")},
 };
+
+constexpr double kRolePt = 18;
+
+// English words are longer than the Japanese the lines were drawn for: in
+// English a line too long for its label takes a smaller size, so that it
+// stays on one line. Japanese keeps the sizes of the design.
+void FitOnOneLine(VbLabel* line, const QString& text, double designPt) {
+    if (!InEnglish()) return;
+    double pt = designPt;
+    const int room = TwipsToPx(WidthTw(line), 1.0) - 4;
+    while (pt > 9 && QFontMetrics(DesignFont(pt, true, 1.0)).horizontalAdvance(text) > room) pt -= 0.75;
+    if (pt != FontSizePt(line)) SetFontSizePt(line, pt);
+}
 
 VbLabel* MakeLine(QWidget* parent, const QColor& back, double points, int leftTw, int topTw, int widthTw,
                   int heightTw) {
@@ -49,7 +66,7 @@ VbLabel* MakeLine(QWidget* parent, const QColor& back, double points, int leftTw
 }  // namespace
 
 Form4::Form4() {
-    setWindowTitle(QStringLiteral("トワリコ -スタッフ-"));
+    setWindowTitle(Words::Translated("StaffRoll", QT_TRANSLATE_NOOP("StaffRoll", "トワリコ -スタッフ-")).Shown());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     SetClientSizeTw(7455, 3735);
@@ -72,9 +89,9 @@ Form4::Form4() {
     SetGeometryTw(Image1, 3720, 0, 3750, 3750);
 
     // The lines lie in front of the picture, so they slide in over it.
-    Label1[0] = MakeLine(this, QColor(192, 255, 192), 18, 480, 840, 2775, 375);
+    Label1[0] = MakeLine(this, QColor(192, 255, 192), kRolePt, 480, 840, 2775, 375);
     Label1[0]->SetCaption(QStringLiteral("CG"));
-    Label1[1] = MakeLine(this, QColor(255, 255, 192), 21.75, 360, 1680, 3015, 495);
+    Label1[1] = MakeLine(this, QColor(255, 255, 192), namePt_, 360, 1680, 3015, 495);
 }
 
 void Form4::Form_Load() {
@@ -98,8 +115,9 @@ void Form4::Timer1_Timer() {
         // Apart from the story's pictures: how many cards come depends on the music's length.
         Record(QStringLiteral("rollpicture"), QString(), name);
     }
-    if (card.fontStepPt != 0) SetFontSizePt(Label1[1], FontSizePt(Label1[1]) + card.fontStepPt);
-    ApearString(QString::fromUtf8(card.role), QString::fromUtf8(card.name));
+    namePt_ += card.fontStepPt;
+    if (card.fontStepPt != 0) SetFontSizePt(Label1[1], namePt_);
+    ApearString(Words::Translated("StaffRoll", card.role).Shown(), Words::Translated("StaffRoll", card.name).Shown());
 }
 
 void Form4::ApearString(const QString& role, const QString& name) {
@@ -113,6 +131,7 @@ void Form4::ApearString(const QString& role, const QString& name) {
 
     SetLeftTw(Label1[1], w);
     SetLeftTw(Label1[0], w);
+    FitOnOneLine(Label1[0], role, kRolePt);
     Label1[0]->SetCaption(role);
     for (int x = w + 120; x >= 120; x -= s) {
         SetLeftTw(Label1[0], x);
@@ -121,8 +140,9 @@ void Form4::ApearString(const QString& role, const QString& name) {
     for (int i = 0; i < 5; ++i)
         if (!pause()) return;
     SetLeftTw(Label1[1], w);
+    FitOnOneLine(Label1[1], name, namePt_);
     Label1[1]->SetCaption(name);
-    Announce(this, role + QStringLiteral("　") + name);
+    Announce(this, Words::Translated("StaffRoll", QT_TRANSLATE_NOOP("StaffRoll", "%1　%2")).arg(role).arg(name).Shown());
     for (int x = w + 400; x >= 400; x -= s) {
         SetLeftTw(Label1[1], x);
         if (!pause()) return;

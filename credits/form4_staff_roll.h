@@ -18,6 +18,7 @@ public:
     VbImage* Image1;                   // the right half: pictures loaded from files
     std::array<VbLabel*, 2> Label1;    // 0: the role line, 1: the name line
     Integer cardNo = 0;                // the card shown last
+    double namePt_ = 21.75;            // the name line's size in the design, as the cards change it
 
     void Form_Load();
     void Timer1_Timer();

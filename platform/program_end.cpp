@@ -8,7 +8,10 @@
 #include <vector>
 #include <unistd.h>
 
+#include "platform/words.h"
+
 namespace {
+TSUGEMI_WORDS(MainScreen);
 std::vector<std::pair<int, std::function<void()>>>& EndWork() {
     static std::vector<std::pair<int, std::function<void()>>> work;
     return work;
@@ -39,7 +42,7 @@ void FatalError(const QString& message) {
     const QString platform = QGuiApplication::platformName();
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && platform != QLatin1String("offscreen") &&
         platform != QLatin1String("minimal")) {
-        QMessageBox::critical(nullptr, QStringLiteral("トワリコ"), message);
+        QMessageBox::critical(nullptr, MainScreen::tr("トワリコ").Shown(), message);
     }
     ::_exit(1);
 }

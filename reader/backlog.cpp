@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/words.h"
 #include "screen/scene_words.h"
 #include "window/announce.h"
 #include "window/controls.h"
@@ -13,6 +14,7 @@
 #include "window/twips.h"
 
 namespace {
+TSUGEMI_WORDS(History);
 const QColor kBack(18, 22, 52, 246);
 const QColor kText(0xF4, 0xF0, 0xFF);
 const QColor kName(0xFF, 0xFF, 0xC0);  // the name tag's colour
@@ -43,10 +45,22 @@ struct Backlog::Layout {
 
 Backlog::Backlog(QWidget* mainScreen) : QWidget(mainScreen) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
-    setAccessibleName(QStringLiteral("履歴"));
-    setAccessibleDescription(QStringLiteral("↑↓で読みかえす　Escで戻る"));
+    NameItself();
     hide();
     mainScreen->installEventFilter(this);
+}
+
+void Backlog::NameItself() {
+    setAccessibleName(History::tr("履歴").Shown());
+    setAccessibleDescription(History::tr("↑↓で読みかえす　Escで戻る").Shown());
+}
+
+// Another language: the header and hints are painted in it; the lines stay as they were shown.
+void Backlog::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::LanguageChange) return;
+    NameItself();
+    update();
 }
 
 void Backlog::Add(const BacklogEntry& entry) {
@@ -124,7 +138,7 @@ void Backlog::Open() {
     setGeometry(parentWidget()->rect());
     raise();
     show();
-    Announce(this, QStringLiteral("履歴"));
+    Announce(this, History::tr("履歴").Shown());
     SayBottom();
     emit Opened();
 }
@@ -186,18 +200,18 @@ void Backlog::paintEvent(QPaintEvent*) {
 
     p.setFont(l.titleFont);
     p.setPen(kTitle);
-    p.drawText(l.header, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("履歴"));
+    p.drawText(l.header, Qt::AlignLeft | Qt::AlignVCenter, History::tr("履歴").Shown());
     p.setFont(l.hintFont);
     p.setPen(kHint);
     p.drawText(l.header, Qt::AlignRight | Qt::AlignVCenter,
                GamePads::Instance().Count() > 0  // with a pad in the hand, its own buttons
-                   ? QStringLiteral("右スティック・十字キーで読みかえす　B・Yで戻る")
-                   : QStringLiteral("ホイール・↑↓で読みかえす　ホイール↓・Esc・右クリックで戻る"));
+                   ? History::tr("右スティック・十字キーで読みかえす　B・Yで戻る").Shown()
+                   : History::tr("ホイール・↑↓で読みかえす　ホイール↓・Esc・右クリックで戻る").Shown());
     p.drawLine(l.header.left(), l.header.bottom() + TwipsToPx(60, l.scale), l.header.right(), l.header.bottom() + TwipsToPx(60, l.scale));
 
     if (entries_.empty()) {
         p.setFont(l.textFont);
-        p.drawText(l.list, Qt::AlignCenter, QStringLiteral("（まだ何もありません）"));
+        p.drawText(l.list, Qt::AlignCenter, History::tr("（まだ何もありません）").Shown());
         return;
     }
     p.save();

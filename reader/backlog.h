@@ -45,12 +45,14 @@ signals:
     void Closed();
 
 protected:
+    void changeEvent(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void NameItself();
     struct Layout;
     Layout MakeLayout() const;
     int EntryHeight(int i, const Layout& l) const;

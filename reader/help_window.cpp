@@ -8,11 +8,14 @@
 #include <QUrl>
 
 #include "platform/asset_files.h"
+#include "platform/language.h"
+#include "platform/words.h"
 #include "reader/pad_rule.h"
 #include "window/controls.h"
 #include "window/twips.h"
 
 namespace {
+TSUGEMI_WORDS(Help);
 // The manual as large as the game's windows: its sizes in pixels are taken
 // at the player's window size.
 class HelpBrowser : public QTextBrowser {
@@ -43,12 +46,14 @@ public:
 }  // namespace
 
 QWidget* OpenHelpWindow() {
-    const QString path = FindAssetFile(QStringLiteral("Tsugemihlp.html"));
+    // The manual in the language now chosen; the Japanese one if it has no English.
+    QString path = InEnglish() ? FindAssetFile(QStringLiteral("Tsugemihlp.en.html")) : QString();
+    if (path.isEmpty()) path = FindAssetFile(QStringLiteral("Tsugemihlp.html"));
     if (path.isEmpty() || !QFileInfo(path).isReadable()) return nullptr;
 
     auto* help = new HelpBrowser;
     help->setAttribute(Qt::WA_DeleteOnClose);
-    help->setWindowTitle(QStringLiteral("トワリコ ヘルプ"));
+    help->setWindowTitle(Help::tr("トワリコ ヘルプ").Shown());
     help->setOpenExternalLinks(false);
     help->setOpenLinks(true);  // links inside the manual only
     help->setFont(DesignFont(11, false));

@@ -1,5 +1,6 @@
 #include "reader/reader_comforts.h"
 
+#include "platform/words.h"
 #include <QMenu>
 #include <QWindow>
 
@@ -12,10 +13,15 @@
 #include "reader/reader_settings.h"
 #include "record/transcript.h"
 #include "screen/form1.h"
+#include "screen/message_window.h"
 #include "screen/scene.h"
 #include "story/game_state.h"
 #include "window/controls.h"
 #include "window/game_pads.h"
+
+namespace {
+TSUGEMI_WORDS(ReaderMenu);
+}  // namespace
 
 ReaderComforts::ReaderComforts(Form1& form) : QObject(&form), form_(form) {
     setObjectName(QStringLiteral("readerComforts"));
@@ -63,7 +69,9 @@ void ReaderComforts::OnRecord(const QString& kind, const QString& who, const QSt
     const bool narration = kind == QLatin1String("narrate");
     if (narration || kind == QLatin1String("say")) {
         backlog_->Add({who, text, narration});
-        WaitingLine line{who, text, read_.MarkRead(who, text), false};
+        // Read lines are known by the source's words, so a line read in one
+        // language counts as read in the other.
+        WaitingLine line{who, text, read_.MarkRead(ShownSpeakerSource(), ShownLineSource()), false};
         line.bell = narration && gs().shrineBellEnabled != 0;
         pacer_->LineWaiting(line);
     } else if (kind == QLatin1String("showline")) {
@@ -110,7 +118,7 @@ void ReaderComforts::SetAutoSpeed(AutoSpeed s) {
 void ReaderComforts::AutoOnOff() {
     const AutoSpeed next = pacer_->Speed() == AutoSpeed::Off ? lastAuto_ : AutoSpeed::Off;
     SetAutoSpeed(next);
-    Note(QStringLiteral("オート：") + AutoSpeedCaption(next));
+    Note(ReaderMenu::tr("オート：%1").arg(AutoSpeedCaption(next)).Shown());
 }
 
 // A small tag over the scene picture's corner, gone again after a moment.

@@ -4,9 +4,11 @@
 #include <QMenu>
 #include <functional>
 
+#include "platform/words.h"
 #include "sound/volume.h"
 
 namespace {
+TSUGEMI_WORDS(ReaderMenu);
 // A list of levels, loudest first; its title shows the level in use.
 QMenu* LevelMenu(QMenu* parent, const QString& name, std::function<int()> level, void (*choose)(int)) {
     auto* menu = parent->addMenu(name);
@@ -30,11 +32,11 @@ QMenu* LevelMenu(QMenu* parent, const QString& name, std::function<int()> level,
 }  // namespace
 
 QMenu* VolumeMenu(QWidget* parent) {
-    auto* menu = new QMenu(QStringLiteral("音量"), parent);
+    auto* menu = new QMenu(ReaderMenu::tr("音量").Shown(), parent);
     LevelMenu(menu, QStringLiteral("BGM"), MusicVolume, ChooseMusicVolume);
-    LevelMenu(menu, QStringLiteral("効果音"), EffectsVolume, ChooseEffectsVolume);
+    LevelMenu(menu, ReaderMenu::tr("効果音").Shown(), EffectsVolume, ChooseEffectsVolume);
     menu->addSeparator();
-    QAction* mute = menu->addAction(QStringLiteral("ミュート"));
+    QAction* mute = menu->addAction(ReaderMenu::tr("ミュート").Shown());
     mute->setCheckable(true);
     QObject::connect(mute, &QAction::triggered, menu, [](bool on) { ChooseMute(on); });
     auto showCurrent = [mute] { mute->setChecked(Muted()); };

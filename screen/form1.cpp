@@ -8,6 +8,7 @@
 #include "reader/reader_comforts.h"
 #include "record/replay.h"
 #include "screen/destinations.h"
+#include "screen/message_window.h"
 #include "screen/scene.h"
 #include "screen/scene_words.h"
 #include "screen/window_size.h"
@@ -17,6 +18,7 @@
 #include "window/design_pictures.h"
 
 namespace {
+TSUGEMI_WORDS(MainScreen);
 Form1* theForm = nullptr;
 
 // Marker positions on the map, in twips.
@@ -43,7 +45,6 @@ VbLabel* MakePhoneLabel(QWidget* parent, const QString& caption, Qt::Alignment a
 }  // namespace
 
 Form1::Form1() {
-    setWindowTitle(QStringLiteral("トワリコ"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     SetClientSizeTw(kWidthTw, kHeightTw);
@@ -61,15 +62,12 @@ Form1::Form1() {
     }
     Image1 = new VbImage(this);
     SetGeometryTw(Image1, 1560, 120, 3810, 3810);
-    Image1->setAccessibleName(QString::fromUtf8(kScenePictureName));  // its description is the picture's
 
     Label1 = new VbLabel(this);
     Label1->SetTransparent(true);
     Label1->SetBorder(true);
     Label1->SetForeColor(QColor(0x00, 0x00, 0x80));
     SetDesignFont(Label1, 12, true);
-    Label1->SetCaption(QStringLiteral(
-        "ここはゲーム中の各種メッセージ、キャラクタのせりふなどが表示されるスペース"));
     SetGeometryTw(Label1, 120, 4080, 7575, 1695);
 
     // The phone, back to front: Shape2, Shape1, Shape3, Shape4, Label3, Shape5, Shape6, Label4, Label5.
@@ -88,9 +86,6 @@ Form1::Form1() {
     Label4->SetCaption(QStringLiteral("Label4"));
     SetGeometryTw(Label4, 120, 3720, 1335, 255);
     Label5 = MakePhoneLabel(this, QStringLiteral("Label5"), Qt::AlignHCenter, 240, 3000);
-    for (VbLabel* line : {Label3, Label5}) line->setAccessibleDescription(QStringLiteral("ケータイの画面"));
-    Label4->setAccessibleDescription(QStringLiteral("名前"));
-    Label1->setAccessibleDescription(QStringLiteral("メッセージ"));
 
     Image3 = new VbImage(this);
     SetGeometryTw(Image3, 180, 120, 1200, 1200);
@@ -119,12 +114,12 @@ Form1::Form1() {
     busg[0]->hide();
 
     for (int i = 0; i < 10; ++i) {
-        Command1[i] = new VbButton(this, QString::fromUtf8(kPlaceCaptions[i]));
+        Command1[i] = new VbButton(this, QString());
         SetDesignFont(Command1[i], 9, false);
         SetGeometryTw(Command1[i], 5520, 120 + 360 * i, 2175, 300);
         connect(Command1[i], &QPushButton::clicked, this, [i] { Command1_Click(static_cast<Integer>(i)); });
     }
-    cmdMap = new VbButton(this, QStringLiteral("ツゲミMAP"));
+    cmdMap = new VbButton(this, QString());
     SetDesignFont(cmdMap, 9, false);
     SetGeometryTw(cmdMap, 120, 1440, 1335, 300);
     cmdMap->hide();
@@ -134,7 +129,6 @@ Form1::Form1() {
     SetGeometryTw(Picture1, 1560, 120, 3780, 3780);
     Picture1->SetPicture(DesignPicture(QStringLiteral("map.png")), LargeDesignFile(QStringLiteral("map.png")));
     Picture1->setFocusPolicy(Qt::TabFocus);
-    Picture1->setAccessibleName(QString::fromUtf8(kMapName));
     for (int i = 0; i < 10; ++i) {
         miho[i] = new VbImage(Picture1);
         miho[i]->SetDecorative(true);  // the map's description names the places
@@ -144,6 +138,9 @@ Form1::Form1() {
         miho[i]->SetPictureName(QStringLiteral("marker%1").arg(i));
     }
     Picture1->hide();
+
+    ForgetShownLine();
+    LanguageChanged();
 
     // Keyboard focus order: the map button, buttons 0 to 8, the map, button 9.
     QWidget* order[] = {cmdMap,      Command1[0], Command1[1], Command1[2], Command1[3], Command1[4],
@@ -200,6 +197,23 @@ void Form1::Form_Load() {
 }
 
 void Form1::Timer3_Timer() { KeepMusicPlaying(); }
+
+void Form1::LanguageChanged() {
+    setWindowTitle(MainScreen::tr("トワリコ").Shown());
+    Image1->setAccessibleName(Words::Translated("ScreenReaderWords", kScenePictureName).Shown());
+    if (!Image1->PictureName().isEmpty()) Image1->setAccessibleDescription(SceneDescription(Image1->PictureName()));
+    for (VbLabel* line : {Label3, Label5}) line->setAccessibleDescription(MainScreen::tr("ケータイの画面").Shown());
+    Label4->setAccessibleDescription(MainScreen::tr("名前").Shown());
+    Label1->setAccessibleDescription(MainScreen::tr("メッセージ").Shown());
+    for (int i = 0; i < kPlaceCount; ++i) Command1[i]->setText(PlaceCaption(i).Shown());
+    const QString map = Words::Translated("MainScreen", kMapName).Shown();
+    cmdMap->setText(map);
+    Picture1->setAccessibleName(map);
+    if (!PhoneDisplay().IsEmpty()) Label5->SetCaption(PhoneDisplay().Shown());
+    // Until the story's first line, the message window says what it is for.
+    if (!RedrawLineInLanguage(*this))
+        Label1->SetCaption(MainScreen::tr("ここはゲーム中の各種メッセージ、キャラクタのせりふなどが表示されるスペース").Shown());
+}
 
 void Form1::Form_QueryUnload(bool&, int unloadMode) {
     if (unloadMode != vbFormCode) {

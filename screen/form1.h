@@ -47,6 +47,8 @@ public:
 
 protected:
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
+    // Every word of the screen, and the line it shows, in the language now chosen.
+    void LanguageChanged() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -35,7 +35,7 @@ void Timer2_Timer() {
 QStringList MarkedPlaces() {
     QStringList places;
     ForEachMarkedPlace([&places](int place) {
-        const QString name = QString::fromUtf8(kPlaceCaptions[place]);
+        const QString name = PlaceCaption(place).Shown();
         if (!places.contains(name)) places << name;
     });
     return places;

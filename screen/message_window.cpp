@@ -19,41 +19,71 @@ void WaitForPlayer() {
     WaitUntil([] { return gs().waitingForClick == 0; });
 }
 
-// A screen reader reads the line without the marker, its speaker as the
-// message window's name, and hears it as it comes.
-void Speak(Form1& f, const QString& speaker, const QString& line) {
+// What the message window shows now, kept as words so that it can be drawn
+// again in another language.
+enum class LineKind { None, Say, Narrate, ShowLine };
+struct ShownLine {
+    LineKind kind = LineKind::None;
+    Words speaker;
+    Words line;
+};
+ShownLine& shown() {
+    static ShownLine s;
+    return s;
+}
+
+void Draw(Form1& f) {
+    const ShownLine& s = shown();
+    const QString speaker = s.speaker.Shown();
+    const QString line = s.line.Shown();
+    switch (s.kind) {
+    case LineKind::Say: f.Label1->SetCaption(line + ContinueMarker()); break;
+    case LineKind::Narrate: f.Label1->SetCaption(kCrLf + kCrLf + line + ContinueMarker()); break;
+    case LineKind::ShowLine: f.Label1->SetCaption(line); break;
+    case LineKind::None: return;
+    }
+    f.Label4->SetCaption(speaker);
     f.Label1->SetSpoken(speaker, line);
-    Announce(&f, LineAnnouncement(speaker, line));
+}
+
+// Puts the line up, lets a screen reader hear it, and writes it down as shown.
+void Show(LineKind kind, const Words& speaker, const Words& line, const QString& record) {
+    Form1& f = form1();
+    shown() = {kind, speaker, line};
+    Draw(f);
+    Announce(&f, LineAnnouncement(speaker.Shown(), line.Shown()));
+    Record(record, speaker.Shown(), line.Shown());
 }
 }  // namespace
 
-void Say(const QString& speaker, const QString& line) {
-    Form1& f = form1();
+void Say(const Words& speaker, const Words& line) {
     gs().waitingForClick = kTrue;
-    f.Label1->SetCaption(line + ContinueMarker());
-    f.Label4->SetCaption(speaker);
-    Speak(f, speaker, line);
-    Record(QStringLiteral("say"), speaker, line);
+    Show(LineKind::Say, speaker, line, QStringLiteral("say"));
     WaitForPlayer();
 }
 
-void Narrate(const QString& text) {
-    Form1& f = form1();
+void Narrate(const Words& text) {
     gs().waitingForClick = kTrue;
-    f.Label1->SetCaption(kCrLf + kCrLf + text + ContinueMarker());
-    f.Label4->SetCaption(QString());
-    Speak(f, QString(), text);
-    Record(QStringLiteral("narrate"), QString(), text);
+    Show(LineKind::Narrate, Words(), text, QStringLiteral("narrate"));
     WaitForPlayer();
 }
 
-void ShowLine(const QString& speaker, const QString& line) {
-    Form1& f = form1();
-    f.Label1->SetCaption(line);
-    f.Label4->SetCaption(speaker);
-    Speak(f, speaker, line);
-    Record(QStringLiteral("showline"), speaker, line);
+void ShowLine(const Words& speaker, const Words& line) { Show(LineKind::ShowLine, speaker, line, QStringLiteral("showline")); }
+
+void Say(const QString& speaker, const QString& line) { Say(Words::AsIs(speaker), Words::AsIs(line)); }
+void ShowLine(const QString& speaker, const QString& line) { ShowLine(Words::AsIs(speaker), Words::AsIs(line)); }
+void Narrate(const QString& text) { Narrate(Words::AsIs(text)); }
+
+QString ShownSpeakerSource() { return shown().speaker.Japanese(); }
+QString ShownLineSource() { return shown().line.Japanese(); }
+
+bool RedrawLineInLanguage(Form1& form) {
+    if (shown().kind == LineKind::None) return false;
+    Draw(form);
+    return true;
 }
+
+void ForgetShownLine() { shown() = ShownLine(); }
 
 // A click while nothing waits changes nothing, and the day's log is spared it.
 void Form1::Label1_Click() {

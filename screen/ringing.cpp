@@ -14,6 +14,8 @@ namespace {
 const QColor kLampIdle(0x00, 0x80, 0x80);
 const QColor kLampLit(0x00, 0xFF, 0xFF);
 const QString kVibrationKey = QStringLiteral("PadVibration");
+TSUGEMI_WORDS(PhoneWords);
+Words display;  // what the phone's screen says
 
 // Two short buzzes; the second only while the phone still rings on screen.
 constexpr int kBuzzMs = 250;
@@ -38,11 +40,16 @@ void SetPhoneVibrates(bool on) {
     if (!on) GamePads::Instance().StopRumble();
 }
 
-void StartRinging(const QString& caller) {
+Words PhoneDisplay() { return display; }
+
+void StartRinging(const QString& caller) { StartRinging(Words::AsIs(caller)); }
+
+void StartRinging(const Words& caller) {
     Form1& f = form1();
     f.Timer1->SetEnabled(true);
     f.Timer1->SetInterval(220);
-    f.Label5->SetCaption(QStringLiteral("着信:") + caller);
+    display = PhoneWords::tr("着信:%1").arg(caller);
+    f.Label5->SetCaption(display.Shown());
     f.Shape3->SetFillColor(QColor(0xFF, 0xFF, 0xFF));
     Announce(&f, RingAnnouncement(f.Label5->Caption()));
     Buzz(f);
@@ -57,6 +64,7 @@ void StopRinging() {
     Form1& f = form1();
     f.Timer1->SetInterval(0);
     f.Timer1->SetEnabled(false);
+    display = Words();
     f.Label5->SetCaption(QString());
     f.Shape3->SetFillColor(QColor(0xC0, 0xC0, 0xC0));
     f.Shape5->SetFillColor(kLampIdle);

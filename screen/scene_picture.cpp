@@ -10,6 +10,10 @@
 #include "story/game_state.h"
 #include "window/announce.h"
 
+namespace {
+TSUGEMI_WORDS(SceneLines);
+}  // namespace
+
 void ShowPicture(const QString& name) {
     if (Replaying()) {
         form1().Image1->SetPictureName(name);  // read from disk if it is still there when the day goes live
@@ -41,7 +45,7 @@ void TimePasses() {
     if (g.prayState == 0 && g.withMiho == 0 && (g.currentPlace == 1 || g.currentPlace == 7))
         g.shrineBellEnabled = kTrue;
     ShowPicture(QStringLiteral("KG") + Hex(g.currentPlace) + QStringLiteral("00"));
-    Narrate(QStringLiteral("しばらく時間が経って…"));
+    Narrate(SceneLines::tr("しばらく時間が経って…"));
     g.shrineBellEnabled = kFalse;
     ShowPicture(QStringLiteral("KG") + Hex(g.currentPlace) + (g.withMiho != 0 ? QStringLiteral("02") : QStringLiteral("01")));
 }

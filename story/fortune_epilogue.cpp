@@ -1,5 +1,6 @@
 // The last scene: the paper fortune they drew and never read. What it says
 // depends on how the day went (lovePoints).
+#include "platform/words.h"
 #include "platform/random.h"
 #include "record/transcript.h"
 #include "screen/form1.h"
@@ -10,7 +11,9 @@
 #include "story/game_state.h"
 
 namespace {
-const QString kHiroko = QStringLiteral("宏子");
+TSUGEMI_WORDS(Names);
+TSUGEMI_WORDS(FortuneLines);
+const Words kHiroko = Names::tr("宏子");
 
 // The fortunes from the lowest band of the score to the highest; both bounds
 // belong to the band.
@@ -28,35 +31,35 @@ int FortuneRank(int lovePoints) {
     return rank;
 }
 
-void TalkAboutTheFortune(int rank, const QString& boy) {
+void TalkAboutTheFortune(int rank, const Words& boy) {
     switch (rank) {
         case 1:
-            Say(boy, QStringLiteral("「末吉か…これって、そんなに悪くないんだよね。」"));
-            Say(kHiroko, QStringLiteral("「うん。これから、だんだん良くなっていくってことだよね。」"));
-            Say(boy, QStringLiteral("「宏子ちゃんは、何をお願いしたの？」"));
-            Say(kHiroko, QStringLiteral("「えっ。それは、ないしょ！」"));
+            Say(boy, FortuneLines::tr("「末吉か…これって、そんなに悪くないんだよね。」"));
+            Say(kHiroko, FortuneLines::tr("「うん。これから、だんだん良くなっていくってことだよね。」"));
+            Say(boy, FortuneLines::tr("「宏子ちゃんは、何をお願いしたの？」"));
+            Say(kHiroko, FortuneLines::tr("「えっ。それは、ないしょ！」"));
             break;
         case 2:
-            Say(boy, QStringLiteral("「吉か…よかったじゃない。」"));
-            Say(kHiroko, QStringLiteral("「うん。いいスタート、って感じかな。」"));
-            Say(boy, QStringLiteral("「スタートって…何の？」"));
-            Say(kHiroko, QStringLiteral("「えへへ…今日、楽しかったね…。」"));
+            Say(boy, FortuneLines::tr("「吉か…よかったじゃない。」"));
+            Say(kHiroko, FortuneLines::tr("「うん。いいスタート、って感じかな。」"));
+            Say(boy, FortuneLines::tr("「スタートって…何の？」"));
+            Say(kHiroko, FortuneLines::tr("「えへへ…今日、楽しかったね…。」"));
             break;
         case 3:
-            Say(boy, QStringLiteral("「小吉か…これって、吉よりもちょっといいんだよね。」"));
-            Say(kHiroko, QStringLiteral("「じゃあ、お願いしたこと、かなうかもしれないね。」"));
-            Say(boy, QStringLiteral("「お願いしたことって？」"));
-            Say(kHiroko, QStringLiteral("「えへへ…それはね…。」"));
+            Say(boy, FortuneLines::tr("「小吉か…これって、吉よりもちょっといいんだよね。」"));
+            Say(kHiroko, FortuneLines::tr("「じゃあ、お願いしたこと、かなうかもしれないね。」"));
+            Say(boy, FortuneLines::tr("「お願いしたことって？」"));
+            Say(kHiroko, FortuneLines::tr("「えへへ…それはね…。」"));
             break;
         case 4:
-            Say(boy, QStringLiteral("「中吉か…これって、大吉の一歩手前なんだよね。」"));
-            Say(kHiroko, QStringLiteral("「お願いしたこと、かなうかも…。」"));
-            Say(boy, QStringLiteral("「宏子ちゃん、何をお願いしたの？」"));
-            Say(kHiroko, QStringLiteral("「ううん。もう、かなっちゃったのかな？ふふふ。」"));
+            Say(boy, FortuneLines::tr("「中吉か…これって、大吉の一歩手前なんだよね。」"));
+            Say(kHiroko, FortuneLines::tr("「お願いしたこと、かなうかも…。」"));
+            Say(boy, FortuneLines::tr("「宏子ちゃん、何をお願いしたの？」"));
+            Say(kHiroko, FortuneLines::tr("「ううん。もう、かなっちゃったのかな？ふふふ。」"));
             break;
         case 5:
-            Say(boy, QStringLiteral("「すごいや！大吉じゃない！」"));
-            Say(kHiroko, QStringLiteral("「わぁ。このおみくじ、当たったよ。だって…」"));
+            Say(boy, FortuneLines::tr("「すごいや！大吉じゃない！」"));
+            Say(kHiroko, FortuneLines::tr("「わぁ。このおみくじ、当たったよ。だって…」"));
             break;
     }
 }
@@ -70,10 +73,10 @@ void FortuneEpilogue() {
     ShowPicture(QStringLiteral("KB002"));
     f.Show();
 
-    const QString boy = gs().boyName;
-    Say(kHiroko, QStringLiteral("「そうだ！さっき、おみくじ引いてるとき、美穂から電話がかかってきて、結果を見てなかったんだった！」"));
-    Say(boy, QStringLiteral("「じゃぁ、ここで開けてみようよ。ご利益は、きっと同じだって。」"));
-    Say(kHiroko, QStringLiteral("「よぉし…開けるぞぉ。」"));
+    const Words boy = BoyName();
+    Say(kHiroko, FortuneLines::tr("「そうだ！さっき、おみくじ引いてるとき、美穂から電話がかかってきて、結果を見てなかったんだった！」"));
+    Say(boy, FortuneLines::tr("「じゃぁ、ここで開けてみようよ。ご利益は、きっと同じだって。」"));
+    Say(kHiroko, FortuneLines::tr("「よぉし…開けるぞぉ。」"));
 
     const int rank = FortuneRank(gs().lovePoints);
     Record(QStringLiteral("fortune"), QString(), QString::number(rank));
@@ -81,5 +84,5 @@ void FortuneEpilogue() {
     TalkAboutTheFortune(rank, boy);
 
     ShowPicture(Rnd() < 0.3f ? QStringLiteral("KB005") : QStringLiteral("KB003"));
-    Say(kHiroko, QStringLiteral("「") + boy + QStringLiteral("くん、また…いっしょに行こうね。ツゲミ。」"));
+    Say(kHiroko, FortuneLines::tr("「%1くん、また…いっしょに行こうね。ツゲミ。」").arg(boy));
 }

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/words.h"
+
 using Integer = std::int16_t;  // a signed 16-bit value
 using Flag = std::int16_t;     // 0 for false, -1 for true
 constexpr Flag kTrue = -1;
@@ -28,6 +30,14 @@ struct GameState {
     std::uint8_t prayState = 0;
 };
 
+// The boy's name as the story says it: a name the player typed, as typed;
+// the default name (明博, or its English, Akihiro) in the language now chosen.
+Words BoyName();
+// The default name in the language now chosen, and whether a name is the
+// default of either language (not a name of the player's own).
+Words DefaultBoyName();
+bool IsDefaultBoyName(const QString& name);
+
 // The one game of this run.
 GameState& gs();
 // Back to the state of a fresh program (tests only: a run plays one day).
@@ -40,7 +50,11 @@ void AddTo(Integer& field, int b);
 
 // The ten places; places 1 and 7 are the shrines.
 constexpr int kPlaceCount = 10;
-extern const char* const kPlaceCaptions[kPlaceCount];
+extern const char* const kPlaceCaptions[kPlaceCount];  // as the plan file writes them
+// A place as its button, the map and the album name it ("鴨川", Kamo River),
+// and as a sentence says it (the Kamo River).
+Words PlaceCaption(int place);
+Words PlaceInSentence(int place);
 
 // The day's plan, drawn when the first destination is chosen.
 void PlanTheDay(Integer firstPlace);

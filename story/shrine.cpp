@@ -1,5 +1,6 @@
 // The shrine bell, the prayer, and the god of love affairs who may answer it
 // while the pair wait for a bus.
+#include "platform/words.h"
 #include "story/shrine.h"
 
 #include "platform/clock.h"
@@ -12,9 +13,11 @@
 #include "story/game_state.h"
 
 namespace {
-const QString kHiroko = QStringLiteral("宏子");
-const QString kGod = QStringLiteral("神様");
-const QString kGodsVoice = QStringLiteral("神様の声");
+TSUGEMI_WORDS(Names);
+TSUGEMI_WORDS(ShrineLines);
+const Words kHiroko = Names::tr("宏子");
+const Words kGod = Names::tr("神様");
+const Words kGodsVoice = Names::tr("神様の声");
 
 // Every ring starts the bell sound anew; the transcript keeps count.
 void RingBell() {
@@ -24,97 +27,95 @@ void RingBell() {
 
 // The bus is far off: they rest in a park, one goes for juice, and the player
 // is left alone by a small shrine.
-void WaitForTheBus(const QString& boy) {
+void WaitForTheBus(const Words& boy) {
     if (gs().playerGender == 1) {
-        Say(boy, QStringLiteral("「あれ？バスが来るまでにすごく時間があるなぁ。」"));
-        Say(kHiroko, QStringLiteral("「あっちに公園があるよ。バスが来るまで、ジュースでも飲んで待ってようよ。」"));
-        Say(boy, QStringLiteral("「うん、そうしよう。」"));
+        Say(boy, ShrineLines::tr("「あれ？バスが来るまでにすごく時間があるなぁ。」"));
+        Say(kHiroko, ShrineLines::tr("「あっちに公園があるよ。バスが来るまで、ジュースでも飲んで待ってようよ。」"));
+        Say(boy, ShrineLines::tr("「うん、そうしよう。」"));
         ShowPicture(QStringLiteral("KY002"));
-        Say(kHiroko, QStringLiteral("「じゃあ私、ジュース買ってくるね。ここで待ってて！」"));
+        Say(kHiroko, ShrineLines::tr("「じゃあ私、ジュース買ってくるね。ここで待ってて！」"));
         ShowPicture(QStringLiteral("KY000"));
-        Say(boy, QStringLiteral("あれ？こんなところに小さな神社がある。…ってことは、この公園、神社の境内だったのか。"));
+        Say(boy, ShrineLines::tr("あれ？こんなところに小さな神社がある。…ってことは、この公園、神社の境内だったのか。"));
     } else {
-        Say(kHiroko, QStringLiteral("「あれっ…。ねぇ") + boy +
-                         QStringLiteral("君、次のバスが来るまで、すごく時間があるよ。どうしよう…。」"));
-        Say(boy, QStringLiteral("「あそこに公園があるから、そこで待ってようか。」"));
-        Say(kHiroko, QStringLiteral("「うん、そうしよっか。」"));
+        Say(kHiroko, ShrineLines::tr("「あれっ…。ねぇ%1君、次のバスが来るまで、すごく時間があるよ。どうしよう…。」").arg(boy));
+        Say(boy, ShrineLines::tr("「あそこに公園があるから、そこで待ってようか。」"));
+        Say(kHiroko, ShrineLines::tr("「うん、そうしよっか。」"));
         ShowPicture(QStringLiteral("KY002"));
-        Say(boy, QStringLiteral("「俺、あっちの自販機でジュース買ってくるよ。ここで待ってて。」"));
+        Say(boy, ShrineLines::tr("「俺、あっちの自販機でジュース買ってくるよ。ここで待ってて。」"));
         ShowPicture(QStringLiteral("KY000"));
-        Say(kHiroko, boy + QStringLiteral("君、行っちゃった…。あれっ？こんなところに小さな神社がある。"
-                                         "…ということは、この公園は神社の境内だったのね…。"));
+        Say(kHiroko, ShrineLines::tr("%1君、行っちゃった…。あれっ？こんなところに小さな神社がある。…ということは、この公園は神社の境内だったのね…。").arg(boy));
     }
 }
 
-void TheGodAppears(const QString& boy) {
+void TheGodAppears(const Words& boy) {
     ShowPicture(QStringLiteral("KY001"));
-    Say(kGod, QStringLiteral("「いょう！よく来たな！」"));
+    Say(kGod, ShrineLines::tr("「いょう！よく来たな！」"));
     if (gs().playerGender == 1) {
-        Say(boy, QStringLiteral("「どわっ！？だ、誰！？」"));
-        Say(kGod, QStringLiteral("「わしは神様じゃ。人の恋路にちょっかいを出すのが大好きな、おせっかいな神様じゃぞい。」"));
-        Say(boy, QStringLiteral("「か、か、神様ぁ！？」"));
-        Say(kGod, QStringLiteral("「これこれ、そう慌てるでない。お前さんがなかなか信心深そうじゃったから、"
+        Say(boy, ShrineLines::tr("「どわっ！？だ、誰！？」"));
+        Say(kGod, ShrineLines::tr("「わしは神様じゃ。人の恋路にちょっかいを出すのが大好きな、おせっかいな神様じゃぞい。」"));
+        Say(boy, ShrineLines::tr("「か、か、神様ぁ！？」"));
+        Say(kGod, ShrineLines::tr("「これこれ、そう慌てるでない。お前さんがなかなか信心深そうじゃったから、"
                                  "ちょいと声をかけてみたんじゃよ。」"));
-        Say(boy, QStringLiteral("「は、はぁ…あはは…(^^ゞ」"));
-        Say(kGod, QStringLiteral("「近いうちに、きっといいことがあるぞい。…おっと、わしはそろそろ消えねばならん。"
+        Say(boy, ShrineLines::tr("「は、はぁ…あはは…(^^ゞ」"));
+        Say(kGod, ShrineLines::tr("「近いうちに、きっといいことがあるぞい。…おっと、わしはそろそろ消えねばならん。"
                                  "またツゲミに来たら、顔を見せに寄るんじゃぞ。」"));
         ShowPicture(QStringLiteral("KY000"));
-        Say(boy, QStringLiteral("き、消えた…。"));
-        Say(kHiroko, QStringLiteral("「") + boy + QStringLiteral("く～ん、ジュース買ってき…！キャッ！」"));
+        Say(boy, ShrineLines::tr("き、消えた…。"));
+        Say(kHiroko, ShrineLines::tr("「%1く～ん、ジュース買ってき…！キャッ！」").arg(boy));
         ShowPicture(QStringLiteral("KY003"));
-        ShowLine(boy, QStringLiteral("風が…！"));
+        ShowLine(boy, ShrineLines::tr("風が…！"));
         PauseWithEvents(1000);
         ShowPicture(QStringLiteral("KY005"));
-        Say(kHiroko, QStringLiteral("「あ、あの…はい、これ、ジュース…。」"));
-        Say(boy, QStringLiteral("「あ…うん、ありがと…。」"));
-        Say(boy, QStringLiteral("(一瞬、いいものが見えちゃったけど…見なかったことにしよう。な、神様？)"));
-        Say(kGodsVoice, QStringLiteral("「(そうじゃな！)」"));
+        Say(kHiroko, ShrineLines::tr("「あ、あの…はい、これ、ジュース…。」"));
+        Say(boy, ShrineLines::tr("「あ…うん、ありがと…。」"));
+        Say(boy, ShrineLines::tr("(一瞬、いいものが見えちゃったけど…見なかったことにしよう。な、神様？)"));
+        Say(kGodsVoice, ShrineLines::tr("「(そうじゃな！)」"));
     } else {
-        Say(kHiroko, QStringLiteral("「きゃっ！？だ、誰…！？」"));
-        Say(kGod, QStringLiteral("「わしは神様じゃ。人の恋路にちょっかいを出すのが大好きな、おせっかいな神様じゃぞい。」"));
-        Say(kHiroko, QStringLiteral("「か、神様…！？」"));
-        Say(kGod, QStringLiteral("「これこれ、そう慌てるでない。お嬢さんがなかなか信心深そうじゃったから、"
+        Say(kHiroko, ShrineLines::tr("「きゃっ！？だ、誰…！？」"));
+        Say(kGod, ShrineLines::tr("「わしは神様じゃ。人の恋路にちょっかいを出すのが大好きな、おせっかいな神様じゃぞい。」"));
+        Say(kHiroko, ShrineLines::tr("「か、神様…！？」"));
+        Say(kGod, ShrineLines::tr("「これこれ、そう慌てるでない。お嬢さんがなかなか信心深そうじゃったから、"
                                  "ちょいと声をかけてみたんじゃよ。」"));
-        Say(kHiroko, QStringLiteral("「もしかして…さっき神社でお参りしたから？」"));
-        Say(kGod, QStringLiteral("「お嬢さん、今、恋をしておるじゃろ。ひとつ、アドバイスをしてやろうかの。」"));
-        Say(kGod, QStringLiteral("「思い切って、大胆にいってみるんじゃ。今がチャンスじゃぞい。…おっと、わしはそろそろ"
+        Say(kHiroko, ShrineLines::tr("「もしかして…さっき神社でお参りしたから？」"));
+        Say(kGod, ShrineLines::tr("「お嬢さん、今、恋をしておるじゃろ。ひとつ、アドバイスをしてやろうかの。」"));
+        Say(kGod, ShrineLines::tr("「思い切って、大胆にいってみるんじゃ。今がチャンスじゃぞい。…おっと、わしはそろそろ"
                                  "消えねばならん。またツゲミに来たら、遊びに寄っておくれ。」"));
         ShowPicture(QStringLiteral("KY000"));
-        Say(kHiroko, QStringLiteral("消えちゃった…。大胆に、かぁ…。"));
-        Say(boy, QStringLiteral("「宏子ちゃ～ん！ジュース買ってきたよ～！」"));
-        Say(kHiroko, boy + QStringLiteral("君が帰ってきた。よ～し…！"));
+        Say(kHiroko, ShrineLines::tr("消えちゃった…。大胆に、かぁ…。"));
+        Say(boy, ShrineLines::tr("「宏子ちゃ～ん！ジュース買ってきたよ～！」"));
+        Say(kHiroko, ShrineLines::tr("%1君が帰ってきた。よ～し…！").arg(boy));
         ShowPicture(QStringLiteral("KY004"));
-        Say(kHiroko, QStringLiteral("「") + boy + QStringLiteral("君、どうも…ありがとう…。」"));
-        Say(boy, QStringLiteral("「え…？あ、このジュース、ストローついてないけど…？」"));
+        Say(kHiroko, ShrineLines::tr("「%1君、どうも…ありがとう…。」").arg(boy));
+        Say(boy, ShrineLines::tr("「え…？あ、このジュース、ストローついてないけど…？」"));
         ShowPicture(QStringLiteral("KY006"));
-        Say(kHiroko, QStringLiteral("(…そういう意味じゃないのに…。)"));
+        Say(kHiroko, ShrineLines::tr("(…そういう意味じゃないのに…。)"));
         ShowPicture(QStringLiteral("KY005"));
-        Say(kGodsVoice, QStringLiteral("「(それでよいのじゃ。きっとポイントが上がったぞい。)」"));
+        Say(kGodsVoice, ShrineLines::tr("「(それでよいのじゃ。きっとポイントが上がったぞい。)」"));
     }
 }
 
 // Costs 50 points; the event's closing +10 comes after.
-void TheShrineIsClosed(const QString& boy) {
+void TheShrineIsClosed(const Words& boy) {
     AddTo(gs().lovePoints, -50);
     if (gs().playerGender == 1) {
-        Say(boy, QStringLiteral("よく見ると、何か張り紙がしてある…。"));
+        Say(boy, ShrineLines::tr("よく見ると、何か張り紙がしてある…。"));
         ShowPicture(QStringLiteral("KY007"));
-        Say(boy, QStringLiteral("えっ…定休日…って…。"));
-        Say(boy, QStringLiteral("こういう日って、ついてるのか、ついてないのか…。"));
+        Say(boy, ShrineLines::tr("えっ…定休日…って…。"));
+        Say(boy, ShrineLines::tr("こういう日って、ついてるのか、ついてないのか…。"));
         ShowPicture(QStringLiteral("KY002"));
-        Say(kHiroko, QStringLiteral("「") + boy + QStringLiteral("くん、お待たせ！」"));
-        Say(boy, QStringLiteral("「サンキュー、宏子ちゃん。…プシュッ！…うわっぷ！？炭酸が顔に～！」"));
+        Say(kHiroko, ShrineLines::tr("「%1くん、お待たせ！」").arg(boy));
+        Say(boy, ShrineLines::tr("「サンキュー、宏子ちゃん。…プシュッ！…うわっぷ！？炭酸が顔に～！」"));
         ShowPicture(QStringLiteral("KY008"));
-        Say(kHiroko, QStringLiteral("「") + boy + QStringLiteral("くん、今日、ついてないのかな…。」"));
+        Say(kHiroko, ShrineLines::tr("「%1くん、今日、ついてないのかな…。」").arg(boy));
     } else {
-        Say(kHiroko, QStringLiteral("よく見ると、何か張り紙がしてある…。"));
+        Say(kHiroko, ShrineLines::tr("よく見ると、何か張り紙がしてある…。"));
         ShowPicture(QStringLiteral("KY007"));
-        Say(kHiroko, QStringLiteral("不在…こんなこともあるのね…神無月って言うのは聞いたことがあるけど…。"));
-        Say(kHiroko, QStringLiteral("こういう日って、ついてるのかな、ついてないのかな…。"));
+        Say(kHiroko, ShrineLines::tr("不在…こんなこともあるのね…神無月って言うのは聞いたことがあるけど…。"));
+        Say(kHiroko, ShrineLines::tr("こういう日って、ついてるのかな、ついてないのかな…。"));
         ShowPicture(QStringLiteral("KY002"));
-        Say(boy, QStringLiteral("「宏子ちゃん、お待たせ。」"));
+        Say(boy, ShrineLines::tr("「宏子ちゃん、お待たせ。」"));
         ShowPicture(QStringLiteral("KY008"));
-        Say(kHiroko, QStringLiteral("「ありがとう。」(…このジュース、苦手なんだよね…。ついてないなぁ…。)"));
+        Say(kHiroko, ShrineLines::tr("「ありがとう。」(…このジュース、苦手なんだよね…。ついてないなぁ…。)"));
     }
 }
 }  // namespace
@@ -145,20 +146,20 @@ void Image1_DblClick() {
     RingBell();
     if (g.prayState == 1) return;
     g.prayState = 1;
-    const QString boy = g.boyName;
+    const Words boy = BoyName();
     if (g.playerGender == 1) {
-        Say(boy, QStringLiteral("「せっかく来たんだから、お参りしていこう。」"));
-        Say(kHiroko, QStringLiteral("「そうよね。そうすれば…いいことあるかもね！」"));
+        Say(boy, ShrineLines::tr("「せっかく来たんだから、お参りしていこう。」"));
+        Say(kHiroko, ShrineLines::tr("「そうよね。そうすれば…いいことあるかもね！」"));
     } else {
-        Say(kHiroko, QStringLiteral("「せっかく来たんだから、お参りしていこうっと！」"));
-        Say(boy, QStringLiteral("「そうだよな。神社に来て、お参りせずに行っちゃったら、失礼だよな。」"));
+        Say(kHiroko, ShrineLines::tr("「せっかく来たんだから、お参りしていこうっと！」"));
+        Say(boy, ShrineLines::tr("「そうだよな。神社に来て、お参りせずに行っちゃったら、失礼だよな。」"));
     }
 }
 
 void ShrineGodEvent() {
     GameState& g = gs();
     g.prayState = 2;
-    const QString boy = g.boyName;
+    const Words boy = BoyName();
     WaitForTheBus(boy);
     // The god shows himself unless the clock's seconds read 0 to 6.
     if (Now().time().second() > 6) {
@@ -169,5 +170,5 @@ void ShrineGodEvent() {
         TheShrineIsClosed(boy);
     }
     AddTo(g.lovePoints, 10);
-    Narrate(QStringLiteral("しばらくして…"));
+    Narrate(ShrineLines::tr("しばらくして…"));
 }

@@ -1,5 +1,6 @@
 // The seven visits of the day: choose a place, ride the bus there, and see
 // what happens; Miho's group is somewhere on their own route all along.
+#include "platform/words.h"
 #include "screen/destinations.h"
 #include "screen/form1.h"
 #include "screen/message_window.h"
@@ -11,8 +12,10 @@
 #include "story/visit_scenes.h"
 
 namespace {
-const QString kHiroko = QStringLiteral("宏子");
-const QString kMiho = QStringLiteral("美穂");
+TSUGEMI_WORDS(Names);
+TSUGEMI_WORDS(SightseeingLines);
+const Words kHiroko = Names::tr("宏子");
+const Words kMiho = Names::tr("美穂");
 
 // Miho answers a place her group has already seen; the couple pay for it.
 void MihoHasBeenThere(int visitOfMiho) {
@@ -20,22 +23,22 @@ void MihoHasBeenThere(int visitOfMiho) {
     AddTo(g.lovePoints, -10);
     ShowPicture(QStringLiteral("KM002"));
     if (visitOfMiho == 0)
-        Say(kMiho, QStringLiteral("あ…実はそこ、私たち最初にいっちゃったんだ。でも、いいや、宏子たちはまだなんでしょ。つきあってあげるよ。"));
+        Say(kMiho, SightseeingLines::tr("あ…実はそこ、私たち最初にいっちゃったんだ。でも、いいや、宏子たちはまだなんでしょ。つきあってあげるよ。"));
     else
-        Say(kMiho, QStringLiteral("ううん…そこ、もう行ったんだけどなぁ。でも、宏子たちが行きたいんなら、つきあってあげるよ。"));
+        Say(kMiho, SightseeingLines::tr("ううん…そこ、もう行ったんだけどなぁ。でも、宏子たちが行きたいんなら、つきあってあげるよ。"));
     if (g.playerGender == 1)
-        Say(g.boyName, QStringLiteral("(ありゃ。なんか、明らかに不満そう…悪いことしたかな…。)"));
+        Say(BoyName(), SightseeingLines::tr("(ありゃ。なんか、明らかに不満そう…悪いことしたかな…。)"));
     else
-        Say(kHiroko, QStringLiteral("(あっ…なんか不満そう…ごめんね、美穂!)"));
+        Say(kHiroko, SightseeingLines::tr("(あっ…なんか不満そう…ごめんね、美穂!)"));
 }
 
 // The companion wonders why we go back to a place we have seen.
 void BackAgainRemark() {
     const GameState& g = gs();
     if (g.playerGender == 1)
-        Say(kHiroko, QStringLiteral("え？…そこ、もう行ったところじゃない…写真でも撮り忘れた？それとも、よほど気に入ったの？"));
+        Say(kHiroko, SightseeingLines::tr("え？…そこ、もう行ったところじゃない…写真でも撮り忘れた？それとも、よほど気に入ったの？"));
     else
-        Say(g.boyName, QStringLiteral("えっ？また行くの？お土産でも買い忘れた？"));
+        Say(BoyName(), SightseeingLines::tr("えっ？また行くの？お土産でも買い忘れた？"));
 }
 
 // One remark for every earlier visit that went where we go now.
@@ -55,15 +58,14 @@ void AskWhereNext() {
     const GameState& g = gs();
     if (g.withMiho != 0) {
         if (g.playerGender == 1)
-            ShowLine(kMiho, QStringLiteral("「さて、次どこに行こうか？私たちがもう行ったとこじゃなきゃどこでもいいよ。宏子たちにまかせるよ。」"));
+            ShowLine(kMiho, SightseeingLines::tr("「さて、次どこに行こうか？私たちがもう行ったとこじゃなきゃどこでもいいよ。宏子たちにまかせるよ。」"));
         else
-            ShowLine(kMiho, QStringLiteral("「ねぇ、次どこに行こうか？") + g.boyName +
-                                QStringLiteral("くんたちにまかせるよ。私たちがもう行ったとこじゃなきゃどこでもいいよ。」"));
+            ShowLine(kMiho, SightseeingLines::tr("「ねぇ、次どこに行こうか？%1くんたちにまかせるよ。私たちがもう行ったとこじゃなきゃどこでもいいよ。」").arg(BoyName()));
     } else {
         if (g.playerGender == 1)
-            ShowLine(kHiroko, QStringLiteral("「そろそろ、美穂を探しに行かなきゃ。ねぇ、次はどこに行こうか？」"));
+            ShowLine(kHiroko, SightseeingLines::tr("「そろそろ、美穂を探しに行かなきゃ。ねぇ、次はどこに行こうか？」"));
         else
-            ShowLine(g.boyName, QStringLiteral("「よし、じゃぁ次はどこに行こうか。美穂に会えそうなところは…。」"));
+            ShowLine(BoyName(), SightseeingLines::tr("「よし、じゃぁ次はどこに行こうか。美穂に会えそうなところは…。」"));
     }
 }
 }  // namespace
@@ -85,7 +87,7 @@ void SightseeingLoop() {
         RideBus();
         ShowPicture(QStringLiteral("KG") + Hex(g.currentPlace) +
                     (g.withMiho != 0 ? QStringLiteral("02") : QStringLiteral("01")));
-        Narrate(g.placeNames[g.currentPlace] + QStringLiteral("。"));
+        Narrate(SightseeingLines::tr("%1。").arg(PlaceCaption(g.currentPlace)));
 
         if (g.visitNo == 0)
             SeparationCall();

@@ -1,4 +1,5 @@
 // A place seen with Miho's group, or a place where they are not.
+#include "platform/words.h"
 #include "platform/random.h"
 #include "screen/message_window.h"
 #include "screen/scene.h"
@@ -8,8 +9,10 @@
 #include "story/wording.h"
 
 namespace {
-const QString kHiroko = QStringLiteral("宏子");
-const QString kMiho = QStringLiteral("美穂");
+TSUGEMI_WORDS(Names);
+TSUGEMI_WORDS(VisitLines);
+const Words kHiroko = Names::tr("宏子");
+const Words kMiho = Names::tr("美穂");
 
 // A fair coin, from one fresh single-precision draw.
 bool HalfChance() { return Rnd() < 0.5f; }
@@ -17,69 +20,69 @@ bool HalfChance() { return Rnd() < 0.5f; }
 
 void TogetherScene() {
     const GameState& g = gs();
-    const QString& boy = g.boyName;
-    Say(kHiroko, QStringLiteral("「うわぁ、ここも素敵な場所ね！！」"));
-    Say(boy, ForThisVisit({QStringLiteral("「ああ、来てよかったな！」"), QStringLiteral("「うん、来てよかった！」"),
-                           QStringLiteral("「ほんとだ。来て正解だったな！」")}));
+    const Words boy = BoyName();
+    Say(kHiroko, VisitLines::tr("「うわぁ、ここも素敵な場所ね！！」"));
+    Say(boy, ForThisVisit({VisitLines::tr("「ああ、来てよかったな！」"), VisitLines::tr("「うん、来てよかった！」"),
+                           VisitLines::tr("「ほんとだ。来て正解だったな！」")}));
     if (HalfChance()) {
-        Say(kMiho, ForThisVisit({QStringLiteral("「ね～、いいとこでしょ～？ねっ、ねっ？」"),
-                                 QStringLiteral("「でしょでしょ～？ここ、ほんっといいとこなんだから！」"),
-                                 QStringLiteral("「ね～、すっごくいいでしょ～？ねっ？ねっ？」")}));
-        Say(kHiroko, ForThisVisit({QStringLiteral("「うん。…でも、なんで美穂がそんなに盛り上がってるの？(^^ゞ」"),
-                                   QStringLiteral("「うん。…でも美穂、なんでそんなにはしゃいでるの？(^^ゞ」"),
-                                   QStringLiteral("「う、うん。…美穂ってば、なんでそんなにテンション高いの？(^^ゞ」")}));
+        Say(kMiho, ForThisVisit({VisitLines::tr("「ね～、いいとこでしょ～？ねっ、ねっ？」"),
+                                 VisitLines::tr("「でしょでしょ～？ここ、ほんっといいとこなんだから！」"),
+                                 VisitLines::tr("「ね～、すっごくいいでしょ～？ねっ？ねっ？」")}));
+        Say(kHiroko, ForThisVisit({VisitLines::tr("「うん。…でも、なんで美穂がそんなに盛り上がってるの？(^^ゞ」"),
+                                   VisitLines::tr("「うん。…でも美穂、なんでそんなにはしゃいでるの？(^^ゞ」"),
+                                   VisitLines::tr("「う、うん。…美穂ってば、なんでそんなにテンション高いの？(^^ゞ」")}));
     }
     TimePasses();
     if (g.playerGender == 1) {
-        Say(kHiroko, QStringLiteral("「楽しかったね！」"));
+        Say(kHiroko, VisitLines::tr("「楽しかったね！」"));
         if (HalfChance()) {
-            Say(boy, ForThisVisit({QStringLiteral("「うん。…また、いっしょに来たいな。」"),
-                                   QStringLiteral("「ああ。…いつか、また二人で来たいな。」"),
-                                   QStringLiteral("「うん。…今度また、いっしょに来ような。」")}));
-            Say(kMiho, QStringLiteral("「おおっ！？これは、愛の告白！？」"));
-            Say(boy, ForThisVisit({QStringLiteral("「ち、違うって！みんなで、ってことだよ！」"),
-                                   QStringLiteral("「い、いや、みんなで！みんなでって意味だよ！」"),
-                                   QStringLiteral("「ち、ちがっ…みんなで、って言ったんだよ！」")}));
-            Say(kMiho, QStringLiteral("「ふぅん？」"));
+            Say(boy, ForThisVisit({VisitLines::tr("「うん。…また、いっしょに来たいな。」"),
+                                   VisitLines::tr("「ああ。…いつか、また二人で来たいな。」"),
+                                   VisitLines::tr("「うん。…今度また、いっしょに来ような。」")}));
+            Say(kMiho, VisitLines::tr("「おおっ！？これは、愛の告白！？」"));
+            Say(boy, ForThisVisit({VisitLines::tr("「ち、違うって！みんなで、ってことだよ！」"),
+                                   VisitLines::tr("「い、いや、みんなで！みんなでって意味だよ！」"),
+                                   VisitLines::tr("「ち、ちがっ…みんなで、って言ったんだよ！」")}));
+            Say(kMiho, VisitLines::tr("「ふぅん？」"));
         } else {
-            Say(boy, ForThisVisit({QStringLiteral("「ああ。写真、いっぱい撮っちゃったよ。」"),
-                                   QStringLiteral("「うん。つい写真、撮りまくっちゃったよ。」"),
-                                   QStringLiteral("「ああ。気がついたら、写真ばっかり撮ってたよ。」")}));
+            Say(boy, ForThisVisit({VisitLines::tr("「ああ。写真、いっぱい撮っちゃったよ。」"),
+                                   VisitLines::tr("「うん。つい写真、撮りまくっちゃったよ。」"),
+                                   VisitLines::tr("「ああ。気がついたら、写真ばっかり撮ってたよ。」")}));
         }
     } else {
-        Say(boy, QStringLiteral("「ここ、よかったね！」"));
-        Say(kHiroko, QStringLiteral("「うん…また…来ようね。」"));
+        Say(boy, VisitLines::tr("「ここ、よかったね！」"));
+        Say(kHiroko, VisitLines::tr("「うん…また…来ようね。」"));
         if (HalfChance()) {
-            Say(kMiho, ForThisVisit({QStringLiteral("「あれぇ～？宏子、なんで赤くなってんの～？」"),
-                                     QStringLiteral("「ん～？宏子、ほっぺ赤いよ～？」"),
-                                     QStringLiteral("「あれ～？宏子、なんか顔赤くない？」")}));
-            Say(kHiroko, ForThisVisit({QStringLiteral("「えっ！？な、なんでもないよ！」"),
-                                       QStringLiteral("「べ、別に、なんでもないってば！」"),
-                                       QStringLiteral("「そ、そんなことないよ！なんでもない！」")}));
+            Say(kMiho, ForThisVisit({VisitLines::tr("「あれぇ～？宏子、なんで赤くなってんの～？」"),
+                                     VisitLines::tr("「ん～？宏子、ほっぺ赤いよ～？」"),
+                                     VisitLines::tr("「あれ～？宏子、なんか顔赤くない？」")}));
+            Say(kHiroko, ForThisVisit({VisitLines::tr("「えっ！？な、なんでもないよ！」"),
+                                       VisitLines::tr("「べ、別に、なんでもないってば！」"),
+                                       VisitLines::tr("「そ、そんなことないよ！なんでもない！」")}));
         }
     }
 }
 
 void NotHereScene() {
     const GameState& g = gs();
-    const QString& boy = g.boyName;
-    Say(kHiroko, QStringLiteral("「美穂たち…ここにもいないみたいね。」"));
-    Say(boy, ForThisVisit({QStringLiteral("「ってことは、こっちには来てなかったのか…。俺のカン、外れちゃったなぁ。」"),
-                           QStringLiteral("「こっちには向かってなかったのか…。絶対ここだと思ったんだけどなぁ。」"),
-                           QStringLiteral("「ここにも来てなかったか…。俺のカン、今日はさっぱりだなぁ。」")}));
+    const Words boy = BoyName();
+    Say(kHiroko, VisitLines::tr("「美穂たち…ここにもいないみたいね。」"));
+    Say(boy, ForThisVisit({VisitLines::tr("「ってことは、こっちには来てなかったのか…。俺のカン、外れちゃったなぁ。」"),
+                           VisitLines::tr("「こっちには向かってなかったのか…。絶対ここだと思ったんだけどなぁ。」"),
+                           VisitLines::tr("「ここにも来てなかったか…。俺のカン、今日はさっぱりだなぁ。」")}));
     // Not "せっかく": the prayer at a shrine says that next.
-    Say(kHiroko, ForThisVisit({QStringLiteral("「ねぇ、ここまで来たんだから、ちょっと見て回ろうよ。」"),
-                               QStringLiteral("「まぁいいじゃない。来たついでに、ここも見ていこうよ。」"),
-                               QStringLiteral("「でも、来たからには、ここも見ていこうよ。」")}));
-    Say(boy, QStringLiteral("「そうしよう！」"));
+    Say(kHiroko, ForThisVisit({VisitLines::tr("「ねぇ、ここまで来たんだから、ちょっと見て回ろうよ。」"),
+                               VisitLines::tr("「まぁいいじゃない。来たついでに、ここも見ていこうよ。」"),
+                               VisitLines::tr("「でも、来たからには、ここも見ていこうよ。」")}));
+    Say(boy, VisitLines::tr("「そうしよう！」"));
     TimePasses();
     if (g.playerGender == 1) {
-        Say(kHiroko, QStringLiteral("「楽しかったね！」"));
-        Say(boy, ForThisVisit({QStringLiteral("「うん。また来たいな。」"), QStringLiteral("「ああ。ここ、また来てみたいな。」"),
-                               QStringLiteral("「うん。いつかまた来たいね。」")}));
+        Say(kHiroko, VisitLines::tr("「楽しかったね！」"));
+        Say(boy, ForThisVisit({VisitLines::tr("「うん。また来たいな。」"), VisitLines::tr("「ああ。ここ、また来てみたいな。」"),
+                               VisitLines::tr("「うん。いつかまた来たいね。」")}));
     } else {
-        Say(boy, QStringLiteral("「ここ、よかったね！」"));
-        Say(kHiroko, QStringLiteral("「うん…また…来ようね。」"));
+        Say(boy, VisitLines::tr("「ここ、よかったね！」"));
+        Say(kHiroko, VisitLines::tr("「うん…また…来ようね。」"));
     }
     MissedMihoScene();
 }

@@ -3,11 +3,9 @@
 // that break off, the outings with Miho's group) have a few wordings each.
 // The visit number picks one, so a day never hears the same words twice in a
 // row, and no random number is spent on it.
-#include <QString>
-#include <QStringList>
+#include <vector>
 
+#include "platform/words.h"
 #include "story/game_state.h"
 
-inline QString ForThisVisit(const QStringList& wordings) {
-    return wordings.at(gs().visitNo % wordings.size());
-}
+inline Words ForThisVisit(const std::vector<Words>& wordings) { return wordings.at(gs().visitNo % wordings.size()); }

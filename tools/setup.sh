@@ -5,8 +5,9 @@
 set -eu
 cd "$(dirname "$0")/.."
 
+# qt6-l10n-tools and qt6-tools-dev: lrelease and its CMake functions, for the English text.
 # dpkg-dev and file: cpack finds the package's dependencies with dpkg-shlibdeps.
-PACKAGES="build-essential cmake pkg-config qt6-base-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont fonts-ipafont-gothic fonts-ipafont-mincho dpkg-dev file"
+PACKAGES="build-essential cmake pkg-config qt6-base-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core qt6-l10n-tools qt6-tools-dev dpkg-dev file"
 # For the tests: the package's checkers, a real X server with a window
 # manager (xvfb, openbox, driven by xdotool, read by x11-utils), a screen
 # reader's view of it (the accessibility bus of at-spi2-core in a private

@@ -7,9 +7,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/words.h"
 #include "window/accessible.h"
 
 namespace {
+TSUGEMI_WORDS(ScreenReaderWords);
 const char* kBar = "announcements";
 const char* kNotice = "announcement";
 
@@ -28,7 +30,7 @@ public:
         setObjectName(QLatin1String(kNotice));
         bar_ = new QWidget(window);
         bar_->setObjectName(QLatin1String(kBar));
-        bar_->setAccessibleName(QStringLiteral("お知らせ"));
+        bar_->setAccessibleName(ScreenReaderWords::tr("お知らせ").Shown());
         bar_->setAttribute(Qt::WA_TransparentForMouseEvents);
         bar_->setFocusPolicy(Qt::NoFocus);
         bar_->setGeometry(0, 0, 0, 0);
@@ -51,7 +53,7 @@ private:
             QTimer::singleShot(100, this, [this, tries] { Say(tries + 1); });
             return;
         }
-        const QString text = pending_.join(QStringLiteral("　"));
+        const QString text = pending_.join(ScreenReaderWords::tr("　").Shown());
         pending_.clear();
         if (text.isEmpty() || !QAccessible::isActive()) return;
         notice_->setAccessibleName(text);

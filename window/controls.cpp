@@ -1,8 +1,10 @@
 #include "window/controls.h"
 
 #include <QAccessible>
+#include <algorithm>
 #include <QPainter>
 
+#include "platform/language.h"
 #include "window/accessible.h"
 #include "window/twips.h"
 
@@ -56,9 +58,42 @@ void UseDesignFontStandIns() {
                                 QStringLiteral("Noto Sans CJK JP")});
 }
 
+namespace {
+const QString kDesignFace = QStringLiteral("ＭＳ Ｐゴシック");
+const QString kLatinFace = QStringLiteral("DejaVu Sans");
+
+void UseFacesOfLanguage(QFont& f) {
+    if (InEnglish())
+        f.setFamilies({kLatinFace, kDesignFace});
+    else
+        f.setFamilies({kDesignFace});
+}
+
+// DejaVu Sans is large for its size (tall letters, tall lines): English
+// takes nine tenths of the design's size, so that its lines have the height
+// the Japanese Gothic's have and its words about their width.
+int PxInLanguage(double points, double scale) {
+    const int px = PointsToPx(points, scale);
+    return InEnglish() ? std::max(1, int(px * 0.9 + 0.5)) : px;
+}
+}  // namespace
+
+void UseLanguageFonts(QWidget* window) {
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets << window;
+    for (QWidget* w : widgets) {
+        if (!w->property(kPoints).isValid()) continue;
+        QFont f = w->font();
+        UseFacesOfLanguage(f);
+        f.setPixelSize(PxInLanguage(w->property(kPoints).toDouble(), ControlScale(w)));
+        w->setFont(f);
+    }
+}
+
 QFont DesignFont(double points, bool bold, double scale) {
-    QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
-    f.setPixelSize(PointsToPx(points, scale));
+    QFont f(kDesignFace);
+    UseFacesOfLanguage(f);
+    f.setPixelSize(PxInLanguage(points, scale));
     f.setBold(bold);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
@@ -71,7 +106,7 @@ void SetDesignFont(QWidget* w, double points, bool bold) {
 
 void SetFontSizePt(QWidget* w, double points) {
     QFont f = w->font();
-    f.setPixelSize(PointsToPx(points, ControlScale(w)));
+    f.setPixelSize(PxInLanguage(points, ControlScale(w)));
     w->setFont(f);
     w->setProperty(kPoints, points);
     w->update();

@@ -21,11 +21,16 @@ class QPainter;
 // Gothic takes its place, its own Latin letters included (once, at start-up).
 void UseDesignFontStandIns();
 // A font of the designs: face "ＭＳ Ｐゴシック" (substituted at start-up), size in
-// points, drawn at the given scale (by default the player's window size).
+// points, drawn at the given scale (by default the player's window size); in
+// English, DejaVu Sans first.
 QFont DesignFont(double points, bool bold, double scale = WindowScale());
 // Gives a control a font of the designs; it keeps its size in points when the
 // window is drawn at another size.
 void SetDesignFont(QWidget* w, double points, bool bold);
+// The design fonts of a window and its controls in the language now chosen:
+// English reads in DejaVu Sans, Japanese (and any Japanese in English, a
+// typed name) in the Japanese Gothic.
+void UseLanguageFonts(QWidget* window);
 // Changes a widget's font size in points, keeping its face and weight.
 void SetFontSizePt(QWidget* w, double points);
 double FontSizePt(const QWidget* w);

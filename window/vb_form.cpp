@@ -194,6 +194,13 @@ void VbForm::paintEvent(QPaintEvent*) {
     if (!picture_.Picture().isNull()) DrawNaturalSize(p, origin_, picture_, scale_);
 }
 
+void VbForm::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::LanguageChange) return;
+    UseLanguageFonts(this);
+    LanguageChanged();
+}
+
 void VbForm::PlaceContents(double scale, QPoint origin) {
     HoldControlsInTwips(this);
     scale_ = scale;

@@ -70,6 +70,10 @@ protected:
     // After the controls have been placed at a new scale: what a window draws
     // in pixels of its own (a style sheet) is made anew here.
     virtual void ScaleChanged() {}
+    // After the player has chosen another language: the window sets its words
+    // anew (its controls already have the language's font).
+    virtual void LanguageChanged() {}
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

@@ -27,6 +27,7 @@
 #include "app/form2_setup.h"
 #include "app/form3_title.h"
 #include "app/game_main.h"
+#include "platform/words.h"
 #include "record/transcript.h"
 #include "screen/form1.h"
 #include "story/game_state.h"
@@ -111,7 +112,7 @@ int main(int argc, char** argv) {
         if (g.withMiho != 0 && chapter == "SightseeingLoop" && ++linesWithThem == 3 && atMoment("reunion", &form1())) return false;
         if (chapter == "FortuneEpilogue" && ++fortuneLines == 4 && atMoment("fortune", &form1())) return false;
         if (holdLine > 0 && linesSeen >= holdLine) return false;
-        if (strategy.pray && !prayed && gs().shrineBellEnabled != 0 && text.contains("しばらく時間が経って…")) {
+        if (strategy.pray && !prayed && gs().shrineBellEnabled != 0 && text.contains(Words::Translated("SceneLines", "しばらく時間が経って…").Shown())) {
             prayed = true;
             for (int ms = 0; ms == 0 || ms < prayerStormSeconds * 1000; ms += 10)
                 QTimer::singleShot(ms, [] { DoubleClickWidget(form1().Image1); });
@@ -139,7 +140,7 @@ int main(int argc, char** argv) {
     QObject::connect(&watcher, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (!w->isVisible()) continue;
-            if (w->windowTitle() == QStringLiteral("トワリコ -スタッフ-")) {
+            if (w->windowTitle() == Words::Translated("StaffRoll", "トワリコ -スタッフ-").Shown()) {
                 atMoment("staffroll", w);
                 if (closeAt == "staffroll") watcher.stop();
             }
@@ -148,7 +149,7 @@ int main(int argc, char** argv) {
         if (Form1Exists()) {
             Form1& f = form1();
             if (f.busg[0]->isVisible()) atMoment("bus", &f);
-            if (f.isVisible() && f.Label1->Caption() == QStringLiteral("風が…！")) atMoment("god-pause", &f);
+            if (f.isVisible() && f.Label1->Caption() == Words::Translated("ShrineLines", "風が…！").Shown()) atMoment("god-pause", &f);
         }
     });
     // Screenshots of the other windows, once each, for looking at.

@@ -10,6 +10,7 @@
 #include "album/form6_album.h"
 #include "app/form2_setup.h"
 #include "app/form3_title.h"
+#include "platform/words.h"
 #include "reader/backlog.h"
 #include "reader/reader_comforts.h"
 #include "record/transcript.h"
@@ -129,7 +130,7 @@ void PadPlayer::tick() {
             Note(QStringLiteral("menu"), texts.join('/'));
             done_.insert("menu seen");
         }
-        const bool onHistory = menu->activeAction() && menu->activeAction()->text() == QStringLiteral("履歴");
+        const bool onHistory = menu->activeAction() && menu->activeAction()->text() == Words::Translated("ReaderMenu", "履歴").Shown();
         Press(onHistory ? PadButton::A : PadButton::Down);
         return;
     }
@@ -296,7 +297,7 @@ bool PadPlayer::OnMainScreen() {
         Press(PadButton::Back);
         return true;
     }
-    const bool bell = g.shrineBellEnabled != 0 && f.Label1->Caption().contains(QStringLiteral("しばらく時間が経って…"));
+    const bool bell = g.shrineBellEnabled != 0 && f.Label1->Caption().contains(Words::Translated("SceneLines", "しばらく時間が経って…").Shown());
     if (bell && strategy.pray && !prayed_) {
         // X rings the bell; X again at once is the prayer.
         if (++xPresses_ == 2) prayed_ = true;
