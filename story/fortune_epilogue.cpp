@@ -9,11 +9,10 @@
 #include "sound/vk_midi.h"
 #include "story/chapters.h"
 #include "story/game_state.h"
+#include "story/speakers.h"
 
 namespace {
-TSUGEMI_WORDS(Names);
 TSUGEMI_WORDS(FortuneLines);
-const Words kHiroko = Names::tr("宏子");
 
 // The fortunes from the lowest band of the score to the highest; both bounds
 // belong to the band.

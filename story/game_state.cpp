@@ -4,9 +4,9 @@
 
 #include "platform/language.h"
 #include "platform/program_end.h"
+#include "story/speakers.h"
 
 namespace {
-TSUGEMI_WORDS(Names);
 const char* const kDefaultName = QT_TRANSLATE_NOOP("Names", "明博");
 }  // namespace
 

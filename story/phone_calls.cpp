@@ -6,13 +6,11 @@
 #include "screen/scene.h"
 #include "story/chapters.h"
 #include "story/game_state.h"
+#include "story/speakers.h"
 #include "story/wording.h"
 
 namespace {
-TSUGEMI_WORDS(Names);
 TSUGEMI_WORDS(PhoneCallLines);
-const Words kHiroko = Names::tr("宏子");
-const Words kMiho = Names::tr("美穂");
 
 const Words kHelloCutOff = PhoneCallLines::tr("「バスで～、…」(ブチッ)");
 const Words kLetsSearch =

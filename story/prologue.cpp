@@ -8,13 +8,10 @@
 #include "sound/vk_midi.h"
 #include "story/chapters.h"
 #include "story/game_state.h"
+#include "story/speakers.h"
 
 namespace {
-TSUGEMI_WORDS(Names);
 TSUGEMI_WORDS(PrologueLines);
-const Words kHiroko = Names::tr("宏子");
-const Words kMiho = Names::tr("美穂");
-const Words kMikio = Names::tr("ミキオ");
 
 // The phone's date: the year's last two digits, then month and day without
 // leading zeros (1 July 2003 reads 03/7/1).

@@ -7,13 +7,10 @@
 #include "screen/scene.h"
 #include "story/chapters.h"
 #include "story/game_state.h"
+#include "story/speakers.h"
 
 namespace {
-TSUGEMI_WORDS(Names);
 TSUGEMI_WORDS(ReunionLines);
-const Words kHiroko = Names::tr("宏子");
-const Words kMiho = Names::tr("美穂");
-const Words kMikio = Names::tr("ミキオ");
 
 const Words kMihoLateGreeting =
     ReunionLines::tr("「ぃよう！君たち。遅かったじゃないか。なぁんてね。ごめんごめん。心配した？」");

@@ -11,11 +11,10 @@
 #include "screen/scene.h"
 #include "sound/vk_wav.h"
 #include "story/game_state.h"
+#include "story/speakers.h"
 
 namespace {
-TSUGEMI_WORDS(Names);
 TSUGEMI_WORDS(ShrineLines);
-const Words kHiroko = Names::tr("宏子");
 const Words kGod = Names::tr("神様");
 const Words kGodsVoice = Names::tr("神様の声");
 

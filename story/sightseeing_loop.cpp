@@ -9,13 +9,11 @@
 #include "story/chapters.h"
 #include "story/game_state.h"
 #include "story/shrine.h"
+#include "story/speakers.h"
 #include "story/visit_scenes.h"
 
 namespace {
-TSUGEMI_WORDS(Names);
 TSUGEMI_WORDS(SightseeingLines);
-const Words kHiroko = Names::tr("宏子");
-const Words kMiho = Names::tr("美穂");
 
 // Miho answers a place her group has already seen; the couple pay for it.
 void MihoHasBeenThere(int visitOfMiho) {

@@ -7,13 +7,10 @@
 #include "sound/vk_midi.h"
 #include "story/chapters.h"
 #include "story/game_state.h"
+#include "story/speakers.h"
 
 namespace {
-TSUGEMI_WORDS(Names);
 TSUGEMI_WORDS(StationLines);
-const Words kHiroko = Names::tr("宏子");
-const Words kMiho = Names::tr("美穂");
-const Words kMikio = Names::tr("ミキオ");
 
 // They have travelled with Miho's group since the reunion.
 void BackTogether(const Words& boy) {

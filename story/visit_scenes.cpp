@@ -5,14 +5,12 @@
 #include "screen/scene.h"
 #include "story/chapters.h"
 #include "story/game_state.h"
+#include "story/speakers.h"
 #include "story/visit_scenes.h"
 #include "story/wording.h"
 
 namespace {
-TSUGEMI_WORDS(Names);
 TSUGEMI_WORDS(VisitLines);
-const Words kHiroko = Names::tr("宏子");
-const Words kMiho = Names::tr("美穂");
 
 // A fair coin, from one fresh single-precision draw.
 bool HalfChance() { return Rnd() < 0.5f; }
